@@ -4,4 +4,5 @@
 
 FileError::FileError(const std::string& fileName, int osError)
     : std::runtime_error(fileName + ": " + std::strerror(osError)), fileName_(fileName),
-      osError_(osError) {}
+      osError_(osError) {
+}
