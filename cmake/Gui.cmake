@@ -1,23 +1,28 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 # The dialog framework: templates, data exchange, message tables and modal runs over Qt Widgets.
-add_library(zareduz_platform STATIC
-    platform/Application.cpp
-    platform/ClientArea.cpp
-    platform/DataExchange.cpp
-    platform/Dialog.cpp
-    platform/DialogWindow.cpp
-    platform/GroupFrame.cpp
-    platform/ModalStack.cpp
-    platform/StaticText.cpp
-    platform/Windows1252.cpp)
-target_include_directories(zareduz_platform PUBLIC platform)
-target_link_libraries(zareduz_platform PUBLIC Qt6::Widgets)
+# It knows nothing of the game.
+add_library(zareduz_dialog STATIC
+    platform/dialog/Application.cpp
+    platform/dialog/ClientArea.cpp
+    platform/dialog/ControlBuilder.cpp
+    platform/dialog/ControlEdges.cpp
+    platform/dialog/ControlRegistry.cpp
+    platform/dialog/DataExchange.cpp
+    platform/dialog/Dialog.cpp
+    platform/dialog/DialogFont.cpp
+    platform/dialog/DialogWindow.cpp
+    platform/dialog/GroupFrame.cpp
+    platform/dialog/IconImages.cpp
+    platform/dialog/ModalStack.cpp
+    platform/dialog/StaticText.cpp
+    platform/dialog/SystemMenuPopup.cpp
+    platform/dialog/Windows1252.cpp)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_root Qt6::Widgets)
 
-# Dialog templates, menu, strings and icon, as data.
+# Dialog templates, menu, strings and icon, as data in the framework's plain types.
 add_library(zareduz_res INTERFACE)
-# The templates are written in the framework's plain data types, which need no Qt.
-target_include_directories(zareduz_res INTERFACE res platform)
+target_link_libraries(zareduz_res INTERFACE zareduz_root)
 
 add_library(zareduz_ui STATIC
     ui/AboutDialog.cpp
@@ -26,9 +31,8 @@ add_library(zareduz_ui STATIC
     ui/HallOfFameDialog.cpp
     ui/MainDialog.cpp
     ui/SettingsDialog.cpp)
-target_include_directories(zareduz_ui PUBLIC ui)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_platform zareduz_res)
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog zareduz_res)
 
 add_executable(zareduz ui/main.cpp)
 target_link_libraries(zareduz PRIVATE zareduz_ui)

@@ -7,6 +7,9 @@
 // A plain value type with no I/O, so tests and benchmarks can use it on its own.
 class GameState {
 public:
+    static constexpr std::uint32_t minDigits = 4;
+    static constexpr std::uint32_t maxDigits = 10;
+
     std::uint32_t digitCount = 4;
     std::string secretText;
     std::string guessText;

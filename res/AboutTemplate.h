@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppIcon.h"
-#include "DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "res/AppIcon.h"
 
 // Dialog 100, the program's name, version and credits.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 // Icon 128: a bull's-eye in the 16-colour palette, 32 x 32 and 16 x 16.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 #include <array>
 
@@ -11,6 +11,7 @@ enum class BestScoresId {
     FirstCell = 1030, // attempts of record k at FirstCell + 2k, its name at FirstCell + 2k + 1
     ResetScores = 1027,
 };
+template <> inline constexpr bool isItemIdEnum<BestScoresId> = true;
 
 namespace bestScoresDialog {
 
@@ -31,6 +32,13 @@ inline constexpr const char* labelsFourToEight = "\t   Best\n4Digits :    Very G
 inline constexpr const char* labelsNineAndTen = "\t   Best\n9Digits :    Very Good\n\t   Good\n\n"
                                                 "\t   Best\n10Digits:   Very Good\n\t   Good";
 
+constexpr BestScoresId attemptsCell(int k) {
+    return static_cast<BestScoresId>(static_cast<int>(BestScoresId::FirstCell) + 2 * k);
+}
+constexpr BestScoresId nameCell(int k) {
+    return static_cast<BestScoresId>(static_cast<int>(BestScoresId::FirstCell) + 2 * k + 1);
+}
+
 constexpr auto makeControls() {
     std::array<ControlTemplate, 5 + 2 * recordCount + 1> c{};
     c[0] = {idOk, ControlKind::DefPushButton, "&OK", {134, 252, 50, 12}, Style::TabStop};
@@ -41,10 +49,13 @@ constexpr auto makeControls() {
         idStatic, ControlKind::Static, " Attempts   |    Name", {83, 16, 99, 10}, Style::AlignLeft};
     for (int k = 0; k < recordCount; ++k) {
         const Point at = cellPositions[k];
-        const int id = static_cast<int>(BestScoresId::FirstCell) + 2 * k;
-        c[5 + 2 * k] = {id, ControlKind::Static, "999", {at.x, at.y, 21, 8}, Style::AlignLeft};
-        c[6 + 2 * k] = {
-            id + 1, ControlKind::Static, "Anonymous", {at.x + 28, at.y, 55, 8}, Style::AlignLeft};
+        c[5 + 2 * k] = {
+            attemptsCell(k), ControlKind::Static, "999", {at.x, at.y, 21, 8}, Style::AlignLeft};
+        c[6 + 2 * k] = {nameCell(k),
+                        ControlKind::Static,
+                        "Anonymous",
+                        {at.x + 28, at.y, 55, 8},
+                        Style::AlignLeft};
     }
     c.back() = {BestScoresId::ResetScores,
                 ControlKind::PushButton,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 // Dialog 133, where a player who made the best scores enters a name.
 
@@ -10,6 +10,7 @@ enum class HallOfFameId {
     Digits = 1031,
     Rank = 1032,
 };
+template <> inline constexpr bool isItemIdEnum<HallOfFameId> = true;
 
 namespace hallOfFameDialog {
 

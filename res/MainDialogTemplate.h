@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 // Dialog 102, the main window, with its menu 132.
 
@@ -12,6 +12,7 @@ enum class MainId {
     Attempts = 1006,
     DigitCount = 1007,
 };
+template <> inline constexpr bool isItemIdEnum<MainId> = true;
 
 enum class MainCommand {
     New = 32777,
@@ -20,13 +21,16 @@ enum class MainCommand {
     Exit = 32780,
     About = 32781,
 };
+template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
 // The entry the main window appends to its system menu.
 enum class MainSysCommand { About = 0x0010 };
+template <> inline constexpr bool isItemIdEnum<MainSysCommand> = true;
 
 namespace mainDialog {
 
 constexpr Style field = Style::Border | Style::AutoHScroll | Style::TabStop;
+constexpr Style edges = Style::ClientEdge | Style::StaticEdge | Style::ModalFrame;
 
 inline constexpr ControlTemplate controls[] = {
     {MainId::Guess, ControlKind::Edit, "", {81, 79, 60, 14}, field | Style::StaticEdge},
@@ -34,7 +38,7 @@ inline constexpr ControlTemplate controls[] = {
      ControlKind::PushButton,
      "&Strobe to start",
      {52, 109, 70, 17},
-     Style::TabStop | Style::ClientEdge | Style::StaticEdge},
+     Style::TabStop | Style::ClientEdge | Style::StaticEdge | Style::ModalFrame},
     {idStatic, ControlKind::Static, "Number :", {36, 83, 32, 8}, Style::AlignLeft},
     {MainId::Bulls, ControlKind::Edit, "", {20, 49, 20, 12}, field},
     {MainId::Cows, ControlKind::Edit, "", {80, 49, 20, 12}, field},
@@ -48,10 +52,10 @@ inline constexpr ControlTemplate controls[] = {
      "Number of Digits Selected :",
      {21, 14, 99, 9},
      Style::AlignLeft | Style::NoWordWrap},
-    {idStatic, ControlKind::GroupBox, "", {6, 6, 171, 21}, Style::StaticEdge},
-    {idStatic, ControlKind::GroupBox, "", {6, 27, 53, 47}, Style::ClientEdge | Style::StaticEdge},
-    {idStatic, ControlKind::GroupBox, "", {117, 27, 60, 47}, Style::ClientEdge | Style::StaticEdge},
-    {idStatic, ControlKind::GroupBox, "", {58, 27, 59, 47}, Style::ClientEdge | Style::StaticEdge},
+    {idStatic, ControlKind::GroupBox, "", {6, 6, 171, 21}, Style::StaticEdge | Style::ModalFrame},
+    {idStatic, ControlKind::GroupBox, "", {6, 27, 53, 47}, edges},
+    {idStatic, ControlKind::GroupBox, "", {117, 27, 60, 47}, edges},
+    {idStatic, ControlKind::GroupBox, "", {58, 27, 59, 47}, edges},
 };
 
 inline constexpr MenuItemTemplate menu[] = {

@@ -1,4 +1,4 @@
-#include "ScoreRecord.h"
+#include "scores/ScoreRecord.h"
 
 #include <algorithm>
 
@@ -31,6 +31,6 @@ void ScoreRecord::setName(std::string_view text) {
 ScoreRecord ScoreRecord::defaultRecord() {
     ScoreRecord record;
     record.attempts = 999;
-    record.setName("Anonymous");
+    record.setName(anonymousName);
     return record;
 }

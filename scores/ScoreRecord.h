@@ -11,6 +11,8 @@
 struct ScoreRecord {
     static constexpr std::size_t size = 20;
     static constexpr std::size_t nameSize = 16;
+    // The name of a place nobody has won, and of a player who gave none.
+    static constexpr std::string_view anonymousName = "Anonymous";
 
     std::uint32_t attempts = 0;
     std::array<char, nameSize> name{};
@@ -24,7 +26,7 @@ struct ScoreRecord {
     // Stores at most 15 characters and the terminator; the bytes after it keep their contents.
     void setName(std::string_view text);
 
-    // 999 attempts by "Anonymous".
+    // 999 attempts by anonymousName.
     static ScoreRecord defaultRecord();
 
     bool operator==(const ScoreRecord&) const = default;

@@ -1,6 +1,6 @@
-#include "ScoreTable.h"
+#include "scores/ScoreTable.h"
 
-#include <stdexcept>
+#include <cassert>
 
 namespace {
 
@@ -14,9 +14,7 @@ ScoreTable::ScoreTable(std::string fileName) : fileName_(std::move(fileName)) {
 }
 
 std::size_t ScoreTable::indexOf(std::uint32_t digitCount, ScoreRank rank) {
-    if (digitCount < minDigits || digitCount > maxDigits) {
-        throw std::out_of_range("digit count outside 4 to 10");
-    }
+    assert(digitCount >= minDigits && digitCount <= maxDigits);
     return (digitCount - minDigits) * rankCount + static_cast<std::size_t>(rank);
 }
 

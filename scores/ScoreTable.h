@@ -1,8 +1,8 @@
 #pragma once
 
-#include "File.h"
-#include "ScoreRank.h"
-#include "ScoreRecord.h"
+#include "platform/file/File.h"
+#include "scores/ScoreRank.h"
+#include "scores/ScoreRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -38,6 +38,7 @@ public:
     void resetFile() const;
 
     const ScoreRecord& record(std::uint32_t digitCount, ScoreRank rank) const;
+    // The record's place in the table; digitCount must lie in minDigits to maxDigits.
     static std::size_t indexOf(std::uint32_t digitCount, ScoreRank rank);
 
     Bytes bytes() const;
@@ -49,7 +50,8 @@ private:
 
     std::string fileName_;
     std::array<ScoreRecord, recordCount> records_{};
-    // One file object and error record serve loading and saving, as they always have.
+    // Loading and saving share one file object and error record; each operation opens and
+    // closes the file within itself.
     File file_;
     File::ErrorRecord fileError_;
 };

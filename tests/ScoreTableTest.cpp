@@ -1,6 +1,6 @@
-#include "ScoreTable.h"
-#include "FileError.h"
-#include "TempDir.h"
+#include "scores/ScoreTable.h"
+#include "platform/file/FileError.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,7 @@ Bytes defaultFile() {
 }
 
 Bytes recordBytes(const Bytes& file, std::size_t index) {
-    return Bytes(file.begin() + static_cast<long>(index * 20),
-                 file.begin() + static_cast<long>(index * 20 + 20));
+    return TempDir::record(file, index);
 }
 
 std::vector<std::uint32_t> row(const ScoreTable& table, std::uint32_t digits) {

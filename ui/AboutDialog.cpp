@@ -1,6 +1,6 @@
-#include "AboutDialog.h"
+#include "ui/AboutDialog.h"
 
-#include "AboutTemplate.h"
+#include "res/AboutTemplate.h"
 
 AboutDialog::AboutDialog(Dialog* parent) : Dialog(aboutTemplate, parent) {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 // The program's name, version and credits; it does nothing but close.
 class AboutDialog : public Dialog {

@@ -1,7 +1,7 @@
-#include "BestScoresDialog.h"
+#include "ui/BestScoresDialog.h"
 
-#include "BestScoresTemplate.h"
-#include "ScoreTable.h"
+#include "res/BestScoresTemplate.h"
+#include "scores/ScoreTable.h"
 
 const MessageEntry<BestScoresDialog> BestScoresDialog::messageTable[] = {
     onClicked(BestScoresId::ResetScores, &BestScoresDialog::onResetScores),
@@ -21,9 +21,9 @@ bool BestScoresDialog::OnInitDialog() {
     const ScoreTable::Bytes file = scores_.readForDisplay();
     for (std::size_t k = 0; k < ScoreTable::recordCount; ++k) {
         const ScoreRecord record = ScoreRecord::decode(file.data() + k * ScoreRecord::size);
-        const int cell = static_cast<int>(BestScoresId::FirstCell) + 2 * static_cast<int>(k);
-        setControlText(cell, std::to_string(record.attempts));
-        setControlText(cell + 1, record.nameText());
+        const int index = static_cast<int>(k);
+        setControlText(bestScoresDialog::attemptsCell(index), std::to_string(record.attempts));
+        setControlText(bestScoresDialog::nameCell(index), record.nameText());
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialog.h"
-#include "MessageTable.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/dialog/MessageTable.h"
 
 class ScoreTable;
 

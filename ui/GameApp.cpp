@@ -1,8 +1,10 @@
-#include "GameApp.h"
+#include "ui/GameApp.h"
 
-#include "MainDialog.h"
+#include "ui/MainDialog.h"
 
-GameApp::GameApp() { setDesktopId(ZAREDUZ_APP_ID); }
+GameApp::GameApp() {
+    setDesktopId(ZAREDUZ_APP_ID);
+}
 
 bool GameApp::InitInstance() {
     MainDialog dialog(scores_, playerName_);

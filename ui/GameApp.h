@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Application.h"
-#include "ScoreTable.h"
+#include "platform/dialog/Application.h"
+#include "scores/ScoreTable.h"
 
 #include <string>
 
@@ -9,9 +9,6 @@
 class GameApp : public Application {
 public:
     GameApp();
-
-    ScoreTable& scores() { return scores_; }
-    std::string& playerName() { return playerName_; }
 
 protected:
     bool InitInstance() override;

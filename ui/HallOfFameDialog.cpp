@@ -1,20 +1,20 @@
-#include "HallOfFameDialog.h"
+#include "ui/HallOfFameDialog.h"
 
-#include "DataExchange.h"
-#include "HallOfFameTemplate.h"
+#include "platform/dialog/DataExchange.h"
+#include "res/HallOfFameTemplate.h"
 
 HallOfFameDialog::HallOfFameDialog(Dialog* parent) : Dialog(hallOfFameTemplate, parent) {
 }
 
 void HallOfFameDialog::DoDataExchange(DataExchange& exchange) {
     exchange.text(HallOfFameId::Attempts, attemptsText);
-    exchange.maxChars(attemptsText, 3);
+    exchange.maxChars(attemptsText, attemptsLimit);
     exchange.text(HallOfFameId::Name, nameText);
-    exchange.maxChars(nameText, 17);
+    exchange.maxChars(nameText, nameLimit);
     exchange.text(HallOfFameId::Digits, digitsText);
-    exchange.maxChars(digitsText, 2);
+    exchange.maxChars(digitsText, digitsLimit);
     exchange.text(HallOfFameId::Rank, rankText);
-    exchange.maxChars(rankText, 11);
+    exchange.maxChars(rankText, rankLimit);
 }
 
 bool HallOfFameDialog::OnInitDialog() {
@@ -23,8 +23,8 @@ bool HallOfFameDialog::OnInitDialog() {
     return true;
 }
 
-// Reads back twice, as the dialog always has: a failing check shows its message twice and the
-// dialog stays open.
+// Reads back once here and once more in the default OK; a name that is too long is therefore
+// reported twice, and the dialog stays open so that it can be shortened.
 void HallOfFameDialog::OnOK() {
     updateData(true);
     Dialog::OnOK();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog.h"
+#include "platform/dialog/Dialog.h"
 
 #include <string>
 
@@ -8,6 +8,12 @@
 class HallOfFameDialog : public Dialog {
 public:
     explicit HallOfFameDialog(Dialog* parent = nullptr);
+
+    // The most characters each field takes.
+    static constexpr int attemptsLimit = 3;
+    static constexpr int nameLimit = 17;
+    static constexpr int digitsLimit = 2;
+    static constexpr int rankLimit = 11;
 
     std::string attemptsText;
     std::string nameText;

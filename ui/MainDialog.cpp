@@ -1,15 +1,15 @@
-#include "MainDialog.h"
+#include "ui/MainDialog.h"
 
-#include "AboutDialog.h"
-#include "AppIcon.h"
-#include "Application.h"
-#include "BestScoresDialog.h"
-#include "DataExchange.h"
-#include "HallOfFameDialog.h"
-#include "MainDialogTemplate.h"
-#include "ScoreTable.h"
-#include "SettingsDialog.h"
-#include "Strings.h"
+#include "platform/dialog/Application.h"
+#include "platform/dialog/DataExchange.h"
+#include "res/AppIcon.h"
+#include "res/MainDialogTemplate.h"
+#include "res/Strings.h"
+#include "scores/ScoreTable.h"
+#include "ui/AboutDialog.h"
+#include "ui/BestScoresDialog.h"
+#include "ui/HallOfFameDialog.h"
+#include "ui/SettingsDialog.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::uint32_t guessLimit = 12;
 constexpr int exitCommandCode = 18;
+
+static_assert(GameState::minDigits == ScoreTable::minDigits &&
+                  GameState::maxDigits == ScoreTable::maxDigits,
+              "the score table has a row for every digit count a game can have");
 
 } // namespace
 
@@ -49,7 +53,7 @@ void MainDialog::DoDataExchange(DataExchange& exchange) {
     exchange.text(MainId::Bulls, game_.bulls);
     exchange.text(MainId::Cows, game_.cows);
     exchange.text(MainId::DigitCount, game_.digitCount);
-    exchange.range(game_.digitCount, 4, 10);
+    exchange.range(game_.digitCount, GameState::minDigits, GameState::maxDigits);
 }
 
 // Runs at start-up and again whenever the Best Scores dialog closes.
@@ -63,13 +67,13 @@ bool MainDialog::OnInitDialog() {
     setIcon(appIcon);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // Not shown here: the digit count field keeps its old value until the next show.
-    game_.digitCount = 4;
+    game_.digitCount = GameState::minDigits;
     for (MainId id :
          {MainId::Bulls, MainId::Cows, MainId::Attempts, MainId::Guess, MainId::DigitCount}) {
         enableControl(id, false);
     }
     scores_.loadOrCreate();
-    playerName_ = "Anonymous";
+    playerName_ = ScoreRecord::anonymousName;
     return true;
 }
 
@@ -87,7 +91,8 @@ Point MainDialog::minimizedIconPosition(Size client, Size icon) {
 
 void MainDialog::OnPaint() {
     if (isIconic()) {
-        drawIcon(minimizedIconPosition(clientSize(), {32, 32}), appIcon);
+        constexpr int side = IconResource::shownSize;
+        drawIcon(minimizedIconPosition(clientSize(), {side, side}), appIcon);
     } else {
         defaultPaint();
     }
@@ -145,9 +150,9 @@ void MainDialog::onBestAttempts() {
 
 void MainDialog::onSettings() {
     SettingsDialog settings;
-    settings.choiceIndex = static_cast<int>(game_.digitCount) - 4;
+    settings.choiceIndex = static_cast<int>(game_.digitCount - GameState::minDigits);
     settings.doModal();
-    game_.digitCount = static_cast<std::uint32_t>(settings.choiceIndex + 4);
+    game_.digitCount = static_cast<std::uint32_t>(settings.choiceIndex) + GameState::minDigits;
     updateData(false);
 }
 

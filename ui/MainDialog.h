@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialog.h"
-#include "GameState.h"
-#include "MessageTable.h"
+#include "engine/GameState.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/dialog/MessageTable.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "SettingsDialog.h"
+#include "ui/SettingsDialog.h"
 
-#include "DataExchange.h"
-#include "SettingsTemplate.h"
+#include "platform/dialog/DataExchange.h"
+#include "res/SettingsTemplate.h"
 
 const MessageEntry<SettingsDialog> SettingsDialog::messageTable[] = {
     onRButtonDown(&SettingsDialog::OnRButtonDown),

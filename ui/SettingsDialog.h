@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialog.h"
-#include "MessageTable.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/dialog/MessageTable.h"
 
 // The choice of 4 to 10 digits.
 class SettingsDialog : public Dialog {

@@ -1,4 +1,4 @@
-#include "GameApp.h"
+#include "ui/GameApp.h"
 
 int main(int argc, char** argv) {
     GameApp app;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes of arbitrary length to the score store as hiscr.dat, then loads, ranks,
 // names, saves and reads the file for display, checking that the table and the file agree.
-#include "ScoreTable.h"
+#include "scores/ScoreTable.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "DataExchange.h"
-#include "Dialog.h"
-#include "DialogUnits.h"
-#include "MainDialog.h"
-#include "MessageTable.h"
-#include "UiDriver.h"
-#include "Windows1252.h"
+#include "platform/dialog/Application.h"
+#include "platform/dialog/DataExchange.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/dialog/DialogUnits.h"
+#include "platform/dialog/MessageTable.h"
+#include "platform/dialog/Windows1252.h"
+#include "tests/support/UiDriver.h"
+#include "ui/MainDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,6 +19,12 @@
 namespace {
 
 enum class TestId { Number = 10, Other = 11, Check = 12, Nested = 13, Throw = 14, Quit = 15 };
+
+} // namespace
+
+template <> inline constexpr bool isItemIdEnum<TestId> = true;
+
+namespace {
 
 constexpr ControlTemplate testControls[] = {
     {TestId::Number, ControlKind::Edit, "", {10, 10, 60, 12}, Style::Border | Style::TabStop},
@@ -95,19 +101,8 @@ protected:
     TestApp app;
     UiDriver ui;
 
-    static QString modalText() {
-        QWidget* modal = QApplication::activeModalWidget();
-        return modal != nullptr ? modal->property("text").toString() : QString();
-    }
-    UiDriver::Until messageBox(const QString& text) {
-        return ui.until(
-            [text] {
-                QWidget* modal = QApplication::activeModalWidget();
-                return modal != nullptr && modal->isActiveWindow() &&
-                       modal->property("text").toString() == text;
-            },
-            "the message " + text.toStdString());
-    }
+    static QString modalText() { return UiDriver::modalText(); }
+    UiDriver::Until messageBox(const QString& text) { return ui.message(text); }
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../TempDir.h"
-#include "GameApp.h"
-#include "KnownDraw.h"
-#include "MainDialog.h"
-#include "UiDriver.h"
+#include "tests/support/KnownDraw.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiDriver.h"
+#include "ui/GameApp.h"
+#include "ui/MainDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -93,18 +93,10 @@ public:
 
     QString shown(int id) const { return UiDriver::text(window, id); }
 
-    static QString modalText() {
-        auto* modal = QApplication::activeModalWidget();
-        return modal != nullptr ? modal->property("text").toString() : QString();
-    }
+    static QString modalText() { return UiDriver::modalText(); }
 
     static std::vector<unsigned char> record(std::size_t index) {
-        const auto file = TempDir::read("hiscr.dat");
-        if (file.size() < (index + 1) * 20) {
-            return {};
-        }
-        return {file.begin() + static_cast<long>(index * 20),
-                file.begin() + static_cast<long>(index * 20 + 20)};
+        return TempDir::record(TempDir::read("hiscr.dat"), index);
     }
 
     static std::vector<unsigned char> recordOf(unsigned attempts, const std::string& name,

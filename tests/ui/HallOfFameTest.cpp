@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "HallOfFameDialog.h"
-#include "UiDriver.h"
+#include "platform/dialog/Application.h"
+#include "tests/support/UiDriver.h"
+#include "ui/HallOfFameDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,14 +40,7 @@ TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
             ui.key(UiDriver::edit(hall, 1030), Qt::Key_Return);
             // The check runs twice for each press: the dialog's own read and the default OK's.
             for (int shown = 0; shown < 2; ++shown) {
-                co_await ui.until(
-                    [] {
-                        QWidget* modal = QApplication::activeModalWidget();
-                        return modal != nullptr && modal->isActiveWindow() &&
-                               modal->property("text").toString() ==
-                                   "Enter no more than 3 characters.";
-                    },
-                    "the length message");
+                co_await ui.message("Enter no more than 3 characters.");
                 ++messages;
                 QWidget* box = QApplication::activeModalWidget();
                 ui.keyToFocus(Qt::Key_Return);

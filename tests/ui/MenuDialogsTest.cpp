@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "tests/ui/GameFixture.h"
 
 #include <QLineEdit>
 #include <QMenu>

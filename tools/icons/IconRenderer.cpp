@@ -1,6 +1,6 @@
 // Renders the program's own icon pictures as PNG files for the icon theme:
 // icon-renderer FOLDER NAME, which writes FOLDER/SIZExSIZE/apps/NAME.png for each size.
-#include "AppIcon.h"
+#include "res/AppIcon.h"
 
 #include <QDir>
 #include <QImage>
@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
         // Each size comes from the picture drawn nearest to it; whole multiples stay sharp.
         const QImage& source = size < 32 ? small : large;
         const bool whole = size % source.width() == 0;
-        const QImage image = source.scaled(size, size, Qt::IgnoreAspectRatio,
-                                           whole ? Qt::FastTransformation
-                                                 : Qt::SmoothTransformation);
+        const QImage image =
+            source.scaled(size, size, Qt::IgnoreAspectRatio,
+                          whole ? Qt::FastTransformation : Qt::SmoothTransformation);
         const QString folder = QString("%1/%2x%2/apps").arg(argv[1]).arg(size);
         QDir().mkpath(folder);
         const QString path = folder + "/" + argv[2] + ".png";

@@ -1,10 +1,10 @@
 // Renders every dialog of the game headless and saves each as a PNG, for the README and the
 // AppStream metadata: screenshots FOLDER
-#include "../../tests/TempDir.h"
-#include "../../tests/ui/KnownDraw.h"
-#include "../../tests/ui/UiDriver.h"
-#include "GameApp.h"
-#include "MainDialog.h"
+#include "tests/support/KnownDraw.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiDriver.h"
+#include "ui/GameApp.h"
+#include "ui/MainDialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,205 @@
+#include "platform/dialog/ControlBuilder.h"
+
+#include "platform/dialog/ControlEdges.h"
+#include "platform/dialog/GroupFrame.h"
+#include "platform/dialog/IconImages.h"
+#include "platform/dialog/QtText.h"
+#include "platform/dialog/StaticText.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+Qt::Alignment alignment(Style style) {
+    if (hasStyle(style, Style::AlignCenter)) {
+        return Qt::AlignHCenter;
+    }
+    return hasStyle(style, Style::AlignRight) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+QRect toQRect(Rect r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::PushButton ||
+           kind == ControlKind::DefPushButton || kind == ControlKind::RadioButton;
+}
+
+} // namespace
+
+ControlBuilder::ControlBuilder(QWidget& client, DialogUnits units, Notify notify)
+    : client_(client), units_(units), notify_(std::move(notify)) {
+}
+
+ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls) {
+    QWidget* previousTabStop = nullptr;
+    for (const ControlTemplate& c : controls) {
+        ControlRegistry::Control control = create(c);
+        if (control.isTabStop()) {
+            if (previousTabStop != nullptr) {
+                QWidget::setTabOrder(previousTabStop, control.widget);
+            }
+            previousTabStop = control.widget;
+        }
+        registry_.add(std::move(control));
+    }
+    // Group boxes only frame the controls inside them; they must not cover them.
+    for (const ControlRegistry::Control& control : registry_.all()) {
+        if (control.kind == ControlKind::GroupBox) {
+            control.widget->lower();
+        }
+    }
+    return std::move(registry_);
+}
+
+ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
+    const QString text = QtText::fromBytes(c.text);
+    ControlRegistry::Control control;
+    control.id = c.id;
+    control.kind = c.kind;
+    control.style = c.style;
+    control.frame = toQRect(units_.toPixels(c.rect));
+    const int edge = ControlEdges::width(c.style);
+    const QRect inner = control.frame.adjusted(edge, edge, -edge, -edge);
+    if (hasStyle(c.style, Style::Group)) {
+        groupOpen_ = false; // a group runs from one group start to the next
+    }
+    const ItemId id = c.id;
+    switch (c.kind) {
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, &client_);
+        edit->setFrame(hasStyle(c.style, Style::Border));
+        edit->setAlignment(alignment(c.style));
+        QObject::connect(edit, &QLineEdit::textChanged, &client_,
+                         [notify = notify_, id] { notify(Notification::EditChange, id); });
+        control.widget = control.edit = edit;
+        control.text = [edit] {
+            return edit->text();
+        };
+        control.setText = [edit](const QString& t) {
+            edit->setText(t);
+        };
+        break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, &client_);
+        button->setAutoDefault(false);
+        button->setDefault(c.kind == ControlKind::DefPushButton);
+        QObject::connect(button, &QAbstractButton::clicked, &client_,
+                         [notify = notify_, id] { notify(Notification::Clicked, id); });
+        control.widget = control.push = button;
+        control.text = [button] {
+            return button->text();
+        };
+        control.setText = [button](const QString& t) {
+            button->setText(t);
+        };
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, &client_);
+        radio->setAutoExclusive(false);
+        if (hasStyle(c.style, Style::LeftText)) {
+            radio->setLayoutDirection(Qt::RightToLeft);
+        }
+        control.radioGroup = registry_.joinRadioGroup(radio, !groupOpen_);
+        groupOpen_ = true;
+        QObject::connect(radio, &QAbstractButton::clicked, &client_,
+                         [notify = notify_, id] { notify(Notification::Clicked, id); });
+        control.widget = control.radio = radio;
+        control.text = [radio] {
+            return radio->text();
+        };
+        control.setText = [radio](const QString& t) {
+            radio->setText(t);
+        };
+        break;
+    }
+    case ControlKind::Static: {
+        const bool wordWrap = !hasStyle(c.style, Style::NoWordWrap) &&
+                              !hasStyle(c.style, Style::AlignCenter | Style::AlignRight);
+        auto* label = new StaticText(text, alignment(c.style), wordWrap,
+                                     hasStyle(c.style, Style::NoPrefix), &client_);
+        label->place(inner);
+        control.widget = label;
+        control.text = [label] {
+            return label->text();
+        };
+        control.setText = [label](const QString& t) {
+            label->setText(t);
+        };
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* box = new GroupFrame(text, &client_);
+        control.widget = box;
+        control.text = [box] {
+            return box->title();
+        };
+        control.setText = [box](const QString& t) {
+            box->setTitle(t);
+        };
+        break;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(&client_);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (c.icon != nullptr) {
+            label->setPixmap(IconImages::shown(*c.icon));
+        }
+        control.widget = label;
+        control.text = [] {
+            return QString();
+        };
+        control.setText = [](const QString&) {
+        };
+        break;
+    }
+    }
+    if (c.kind != ControlKind::Static) {
+        control.widget->setGeometry(inner);
+    }
+    if (takesFocus(c.kind)) {
+        control.widget->setFocusPolicy(control.isTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    control.widget->setEnabled(!hasStyle(c.style, Style::Disabled));
+    if (c.id != idStatic) {
+        control.widget->setObjectName(QString::number(c.id.value));
+    }
+    return control;
+}
+
+QMenuBar* ControlBuilder::buildMenuBar(QWidget& window, std::span<const MenuItemTemplate> items,
+                                       const Notify& notify) {
+    auto* bar = new QMenuBar(&window);
+    QMenu* menu = nullptr;
+    for (const MenuItemTemplate& item : items) {
+        switch (item.kind) {
+        case MenuItemKind::Popup:
+            menu = bar->addMenu(QtText::fromBytes(item.text));
+            break;
+        case MenuItemKind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItemKind::Item: {
+            QAction* action = menu->addAction(QtText::fromBytes(item.text));
+            action->setObjectName(QString::number(item.id.value));
+            QObject::connect(action, &QAction::triggered, &window,
+                             [notify, id = item.id] { notify(Notification::Command, id); });
+            break;
+        }
+        case MenuItemKind::EndPopup:
+            menu = nullptr;
+            break;
+        }
+    }
+    return bar;
+}

@@ -1,0 +1,127 @@
+#include "platform/dialog/ControlRegistry.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+void ControlRegistry::add(Control control) {
+    controls_.push_back(std::move(control));
+}
+
+int ControlRegistry::joinRadioGroup(QRadioButton* radio, bool newGroup) {
+    if (newGroup || radioGroups_.empty()) {
+        radioGroups_.push_back(new QButtonGroup(radio->parent()));
+    }
+    radioGroups_.back()->addButton(radio);
+    return static_cast<int>(radioGroups_.size()) - 1;
+}
+
+const ControlRegistry::Control* ControlRegistry::find(ItemId id) const {
+    if (id == idStatic) {
+        return nullptr;
+    }
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [id](const Control& c) { return c.id == id; });
+    return found == controls_.end() ? nullptr : &*found;
+}
+
+const ControlRegistry::Control* ControlRegistry::find(const QWidget* widget) const {
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [widget](const Control& c) { return c.widget == widget; });
+    return found == controls_.end() ? nullptr : &*found;
+}
+
+QWidget* ControlRegistry::widget(ItemId id) const {
+    const Control* control = find(id);
+    return control != nullptr ? control->widget : nullptr;
+}
+
+QString ControlRegistry::text(ItemId id) const {
+    const Control* control = find(id);
+    return control != nullptr ? control->text() : QString();
+}
+
+void ControlRegistry::setText(ItemId id, const QString& text) {
+    if (const Control* control = find(id)) {
+        control->setText(text);
+    }
+}
+
+void ControlRegistry::setEnabled(ItemId id, bool enabled) {
+    if (QWidget* w = widget(id)) {
+        w->setEnabled(enabled);
+    }
+}
+
+void ControlRegistry::setInputLimit(ItemId id, int count) {
+    const Control* control = find(id);
+    if (control != nullptr && control->edit != nullptr) {
+        control->edit->setMaxLength(count);
+    }
+}
+
+std::vector<const ControlRegistry::Control*> ControlRegistry::radioGroupOf(ItemId first) const {
+    std::vector<const Control*> buttons;
+    const Control* start = find(first);
+    if (start == nullptr || start->radio == nullptr) {
+        return buttons;
+    }
+    for (const Control& control : controls_) {
+        if (control.radio != nullptr && control.radioGroup == start->radioGroup) {
+            buttons.push_back(&control);
+        }
+    }
+    return buttons;
+}
+
+int ControlRegistry::radioIndex(ItemId first) const {
+    const std::vector<const Control*> buttons = radioGroupOf(first);
+    int index = -1;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->radio->isChecked()) {
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+void ControlRegistry::setRadioIndex(ItemId first, int index) {
+    const std::vector<const Control*> buttons = radioGroupOf(first);
+    if (buttons.empty()) {
+        return;
+    }
+    // An exclusive group keeps one button checked; clearing them all needs it relaxed.
+    QButtonGroup* group = radioGroups_[static_cast<std::size_t>(buttons.front()->radioGroup)];
+    group->setExclusive(false);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->radio->setChecked(static_cast<int>(i) == index);
+    }
+    group->setExclusive(true);
+}
+
+void ControlRegistry::focus(ItemId id) const {
+    if (QWidget* w = widget(id)) {
+        w->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void ControlRegistry::focusFirstTabStop() const {
+    for (const Control& control : controls_) {
+        if (control.isTabStop() && control.widget->isEnabled()) {
+            control.widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QPushButton* ControlRegistry::defaultButton() const {
+    for (const Control& control : controls_) {
+        if (control.kind == ControlKind::DefPushButton) {
+            return control.push;
+        }
+    }
+    return nullptr;
+}

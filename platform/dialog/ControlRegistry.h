@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/dialog/DialogTemplate.h"
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The controls of one dialog window, in template order. Each record is made once, when its
+// widget is built, and carries the typed handles and text accessors chosen for its kind, so that
+// nothing later has to find out what a control is.
+class ControlRegistry {
+public:
+    struct Control {
+        ItemId id;
+        ControlKind kind = ControlKind::Static;
+        Style style = Style::None;
+        QWidget* widget = nullptr;
+        QRect frame;                   // the template's rectangle, edges included, in pixels
+        QLineEdit* edit = nullptr;     // set for edit fields
+        QPushButton* push = nullptr;   // set for push buttons
+        QRadioButton* radio = nullptr; // set for radio buttons
+        int radioGroup = -1;           // the radio group the button belongs to
+        std::function<QString()> text;
+        std::function<void(const QString&)> setText;
+
+        bool isTabStop() const { return hasStyle(style, Style::TabStop); }
+    };
+
+    void add(Control control);
+    // Puts a radio button in the group being filled, or in a new one; returns the group's
+    // number.
+    int joinRadioGroup(QRadioButton* radio, bool newGroup);
+
+    const std::vector<Control>& all() const { return controls_; }
+    const Control* find(ItemId id) const;
+    const Control* find(const QWidget* widget) const;
+    QWidget* widget(ItemId id) const;
+
+    QString text(ItemId id) const;
+    void setText(ItemId id, const QString& text);
+    void setEnabled(ItemId id, bool enabled);
+    void setInputLimit(ItemId id, int count);
+    // The radio group that starts with first: the number of its checked button, -1 for none.
+    int radioIndex(ItemId first) const;
+    void setRadioIndex(ItemId first, int index);
+
+    void focus(ItemId id) const;
+    void focusFirstTabStop() const;
+    QPushButton* defaultButton() const;
+
+private:
+    std::vector<const Control*> radioGroupOf(ItemId first) const;
+
+    std::vector<Control> controls_;
+    std::vector<QButtonGroup*> radioGroups_;
+};

@@ -1,0 +1,249 @@
+#include "platform/dialog/Dialog.h"
+
+#include "platform/dialog/Application.h"
+#include "platform/dialog/DataExchange.h"
+#include "platform/dialog/DialogWindow.h"
+#include "platform/dialog/IconImages.h"
+#include "platform/dialog/QtText.h"
+
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <exception>
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent)
+    : template_(dialogTemplate), parent_(parent) {
+}
+
+Dialog::~Dialog() = default;
+
+int Dialog::doModal() {
+    const Application* app = Application::current();
+    if ((app != nullptr && app->quitRequested()) || window_ != nullptr) {
+        return quitResult;
+    }
+    QWidget* owner = parent_ != nullptr ? parent_->window_.get() : ModalStack::activeDialogWindow();
+    systemMenu_ = SystemMenu();
+    window_ = std::make_unique<DialogWindow>(template_, *this, systemMenu_, owner);
+    if (icon_ != nullptr) {
+        window_->setWindowIcon(IconImages::icon(*icon_));
+    }
+    int result = 0;
+    {
+        const ModalStack::Entry running(*window_, this);
+        ended_ = false;
+        initDialog();
+        result = endResult_;
+        if (!ended_) {
+            window_->placeCentred();
+            result = ModalStack::exec(*window_);
+        }
+    }
+    window_.reset();
+    return result;
+}
+
+void Dialog::initDialog() {
+    bool focusFirst = true;
+    try {
+        focusFirst = OnInitDialog();
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    }
+    if (focusFirst && window_ != nullptr) {
+        window_->controls().focusFirstTabStop();
+    }
+}
+
+void Dialog::endDialog(int result) {
+    if (window_ == nullptr) {
+        return;
+    }
+    ended_ = true;
+    endResult_ = result;
+    window_->done(result);
+}
+
+bool Dialog::updateData(bool saveAndValidate) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    const DialogWindow::QuietEdits quiet(*window_);
+    try {
+        DataExchange exchange(*this, saveAndValidate);
+        DoDataExchange(exchange);
+        return true;
+    } catch (const DataExchange::Failed&) {
+        return false;
+    } catch (const std::exception& error) {
+        reportError(error.what());
+        return false;
+    }
+}
+
+bool Dialog::OnInitDialog() {
+    updateData(false);
+    return true;
+}
+
+void Dialog::OnOK() {
+    if (updateData(true)) {
+        endDialog(idOk.value);
+    }
+}
+
+void Dialog::OnCancel() {
+    endDialog(idCancel.value);
+}
+
+void Dialog::enableControl(ItemId id, bool enable) {
+    if (window_ != nullptr) {
+        window_->controls().setEnabled(id, enable);
+    }
+}
+
+void Dialog::setControlText(ItemId id, std::string_view text) {
+    if (window_ != nullptr) {
+        window_->controls().setText(id, QtText::fromBytes(text));
+    }
+}
+
+std::string Dialog::text(ItemId id) const {
+    return QtText::toBytes(window_->controls().text(id));
+}
+
+void Dialog::setText(ItemId id, std::string_view text) {
+    setControlText(id, text);
+}
+
+int Dialog::radioIndex(ItemId first) const {
+    return window_->controls().radioIndex(first);
+}
+
+void Dialog::setRadioIndex(ItemId first, int index) {
+    window_->controls().setRadioIndex(first, index);
+}
+
+void Dialog::setInputLimit(ItemId id, int count) {
+    window_->controls().setInputLimit(id, count);
+}
+
+void Dialog::focus(ItemId id) {
+    window_->controls().focus(id);
+}
+
+void Dialog::message(std::string_view text) {
+    messageBox(text);
+}
+
+void Dialog::messageBox(std::string_view text, std::string_view caption) {
+    const Application* app = Application::current();
+    if (app != nullptr && app->quitRequested()) {
+        return;
+    }
+    const QString title = !caption.empty() ? QtText::fromBytes(caption)
+                          : app != nullptr ? QtText::fromBytes(app->title())
+                                           : QCoreApplication::applicationName();
+    QWidget* parent = window_ != nullptr ? window_.get() : ModalStack::activeDialogWindow();
+    ModalStack::messageBox(parent, QtText::fromBytes(text), title);
+}
+
+void Dialog::setIcon(const IconResource& icon) {
+    icon_ = &icon;
+    if (window_ != nullptr) {
+        window_->setWindowIcon(IconImages::icon(icon));
+    }
+}
+
+bool Dialog::isIconic() const {
+    return window_ != nullptr && window_->isMinimized();
+}
+
+Size Dialog::clientSize() const {
+    if (window_ == nullptr) {
+        return {};
+    }
+    const QSize size = window_->clientSize();
+    return {size.width(), size.height()};
+}
+
+void Dialog::drawIcon(Point at, const IconResource& icon) {
+    if (window_ != nullptr) {
+        window_->drawIcon(QPoint(at.x, at.y), icon);
+    }
+}
+
+bool Dialog::sendMessage(Message& message) {
+    try {
+        if (handleMessage(message)) {
+            return true;
+        }
+        defaultMessage(message);
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    }
+    return false;
+}
+
+const IconResource* Dialog::queryDragIcon() {
+    Message message{Notification::QueryDragIcon};
+    sendMessage(message);
+    return message.icon;
+}
+
+void Dialog::defaultMessage(Message& message) {
+    switch (message.notification) {
+    case Notification::Command:
+    case Notification::Clicked:
+        if (message.id == idOk) {
+            OnOK();
+        } else if (message.id == idCancel) {
+            OnCancel();
+        }
+        break;
+    case Notification::SysCommand:
+        defaultSysCommand(message.param);
+        break;
+    case Notification::EditChange:
+    case Notification::Paint:
+    case Notification::QueryDragIcon:
+    case Notification::RButtonDown:
+        break;
+    }
+}
+
+void Dialog::defaultSysCommand(unsigned command) {
+    if (window_ == nullptr) {
+        return;
+    }
+    switch (static_cast<SysCommand>(command & sysCommandMask)) {
+    case SysCommand::Close: {
+        Message cancel{Notification::Clicked, idCancel};
+        sendMessage(cancel);
+        break;
+    }
+    case SysCommand::Minimize:
+        window_->showMinimized();
+        break;
+    case SysCommand::Maximize:
+        window_->showMaximized();
+        break;
+    case SysCommand::Restore:
+        window_->showNormal();
+        break;
+    case SysCommand::Move:
+        if (window_->windowHandle() != nullptr) {
+            window_->windowHandle()->startSystemMove();
+        }
+        break;
+    case SysCommand::Size:
+        if (window_->windowHandle() != nullptr) {
+            window_->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        }
+        break;
+    }
+}
+
+void Dialog::reportError(const char* what) {
+    messageBox(what);
+}

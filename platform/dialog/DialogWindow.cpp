@@ -1,0 +1,187 @@
+#include "platform/dialog/DialogWindow.h"
+
+#include "platform/dialog/ClientArea.h"
+#include "platform/dialog/ControlBuilder.h"
+#include "platform/dialog/ControlEdges.h"
+#include "platform/dialog/DialogFont.h"
+#include "platform/dialog/IconImages.h"
+#include "platform/dialog/MessageTarget.h"
+#include "platform/dialog/QtText.h"
+#include "platform/dialog/SystemMenuPopup.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+Qt::WindowFlags flagsFor(Style style) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    flags |= hasStyle(style, Style::AppWindow) ? Qt::Window : Qt::Dialog;
+    if (hasStyle(style, Style::Caption)) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (hasStyle(style, Style::SystemMenu)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (hasStyle(style, Style::MinimizeBox)) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (hasStyle(style, Style::MaximizeBox)) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
+                           const SystemMenu& systemMenu, QWidget* owner)
+    : QDialog(owner, flagsFor(t.style)), template_(t), target_(target), systemMenu_(systemMenu) {
+    setWindowTitle(QtText::fromBytes(t.caption));
+    setFont(DialogFont::forTemplate(t));
+    setSizeGripEnabled(false);
+    const DialogUnits units{DialogFont::baseUnits(font())};
+    const Size client = units.toPixels(t.size);
+    const auto notifier = [this](Notification n, ItemId id) {
+        notify(n, id);
+    };
+
+    int top = 0;
+    if (!t.menu.empty()) {
+        menuBar_ = ControlBuilder::buildMenuBar(*this, t.menu, notifier);
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, client.width, top);
+    }
+    client_ = new ClientArea(*this, {[this](QPainter& p) { paintClient(p); },
+                                     [this](QPoint at, QPoint global) {
+                                         rightButtonDown(at, global);
+                                     }});
+    client_->setGeometry(0, top, client.width, client.height);
+    controls_ = ControlBuilder(*client_, units, notifier).build(t.controls);
+
+    // A window that can be maximized can grow; its controls keep their places.
+    const QSize designed(client.width, top + client.height);
+    if (hasStyle(t.style, Style::MaximizeBox)) {
+        setMinimumSize(designed);
+        resize(designed);
+    } else {
+        setFixedSize(designed);
+    }
+
+    if (hasStyle(t.style, Style::SystemMenu)) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    }
+}
+
+void DialogWindow::notify(Notification notification, ItemId id) {
+    if (notification == Notification::EditChange && quiet_ > 0) {
+        return;
+    }
+    send({notification, id});
+}
+
+void DialogWindow::send(Message message) {
+    target_.sendMessage(message);
+}
+
+QSize DialogWindow::clientSize() const {
+    return client_->size();
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int top = menuBar_ != nullptr ? menuBar_->height() : 0;
+    if (menuBar_ != nullptr) {
+        menuBar_->resize(width(), top);
+    }
+    client_->setGeometry(0, top, width(), height() - top);
+}
+
+void DialogWindow::placeCentred() {
+    const QWidget* owner = parentWidget();
+    QRect area = owner != nullptr ? owner->window()->frameGeometry() : QRect();
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (area.isEmpty()) {
+        area = available;
+    }
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(area.center());
+    if (!available.isEmpty()) {
+        frame.moveLeft(std::clamp(frame.left(), available.left(),
+                                  std::max(available.left(), available.right() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), available.top(),
+                                 std::max(available.top(), available.bottom() - frame.height())));
+    }
+    move(frame.topLeft());
+}
+
+void DialogWindow::paintClient(QPainter& painter) {
+    for (const ControlRegistry::Control& control : controls_.all()) {
+        if (ControlEdges::width(control.style) > 0) {
+            ControlEdges::draw(painter, control.frame, control.style, palette());
+        }
+    }
+    painter_ = &painter;
+    send({Notification::Paint});
+    painter_ = nullptr;
+}
+
+void DialogWindow::drawIcon(QPoint at, const IconResource& icon) {
+    if (painter_ != nullptr) {
+        painter_->drawPixmap(at, IconImages::shown(icon));
+    }
+}
+
+void DialogWindow::rightButtonDown(QPoint position, QPoint globalPosition) {
+    Message message{Notification::RButtonDown, {}, 0x0002u, {position.x(), position.y()}};
+    if (!target_.sendMessage(message) && hasStyle(template_.style, Style::SystemMenu)) {
+        showSystemMenu(globalPosition);
+    }
+}
+
+void DialogWindow::showSystemMenu(QPoint globalPosition) {
+    if (const auto command =
+            SystemMenuPopup::exec(*this, globalPosition, template_.style, systemMenu_)) {
+        send({Notification::SysCommand, {}, *command});
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        const ControlRegistry::Control* focused = controls_.find(focusWidget());
+        QPushButton* button =
+            focused != nullptr && focused->push != nullptr && focused->push->isEnabled()
+                ? focused->push
+                : controls_.defaultButton();
+        if (button == nullptr) {
+            send({Notification::Clicked, idOk});
+        } else if (button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        send({Notification::Clicked, idCancel});
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The close box asks the dialog, like any system command; the dialog decides whether to end.
+    event->ignore();
+    send({Notification::SysCommand, {}, static_cast<unsigned>(SysCommand::Close)});
+}

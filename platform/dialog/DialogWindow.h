@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/dialog/ControlRegistry.h"
+#include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/Message.h"
+
+#include <QDialog>
+
+class ClientArea;
+class MessageTarget;
+class QMenuBar;
+class QPainter;
+class SystemMenu;
+
+// The Qt window of a running dialog: the controls built from its template, and the keys, mouse
+// and window events turned into messages for its target.
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(const DialogTemplate& dialogTemplate, MessageTarget& target,
+                 const SystemMenu& systemMenu, QWidget* owner);
+
+    ControlRegistry& controls() { return controls_; }
+    const ControlRegistry& controls() const { return controls_; }
+
+    // Edit notifications are dropped while one of these lives: a dialog's own writes to its
+    // fields are not the player's edits.
+    class QuietEdits {
+    public:
+        explicit QuietEdits(DialogWindow& window) : window_(window) { ++window_.quiet_; }
+        ~QuietEdits() { --window_.quiet_; }
+        QuietEdits(const QuietEdits&) = delete;
+        QuietEdits& operator=(const QuietEdits&) = delete;
+
+    private:
+        DialogWindow& window_;
+    };
+
+    QSize clientSize() const;
+    void placeCentred();
+    // Inside a paint message only.
+    void drawIcon(QPoint at, const IconResource& icon);
+    void showSystemMenu(QPoint globalPosition);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void notify(Notification notification, ItemId id);
+    void send(Message message);
+    void paintClient(QPainter& painter);
+    void rightButtonDown(QPoint position, QPoint globalPosition);
+
+    const DialogTemplate& template_;
+    MessageTarget& target_;
+    const SystemMenu& systemMenu_;
+    QMenuBar* menuBar_ = nullptr;
+    ClientArea* client_ = nullptr;
+    ControlRegistry controls_;
+    QPainter* painter_ = nullptr;
+    int quiet_ = 0;
+};

@@ -1,0 +1,70 @@
+#include "platform/dialog/ModalStack.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Running {
+    QDialog* window;
+    Dialog* dialog;
+};
+
+std::vector<Running>& running() {
+    static std::vector<Running> windows;
+    return windows;
+}
+
+const Running* innermostDialog() {
+    const auto& all = running();
+    const auto found = std::find_if(all.rbegin(), all.rend(),
+                                    [](const Running& r) { return r.dialog != nullptr; });
+    return found == all.rend() ? nullptr : &*found;
+}
+
+} // namespace
+
+ModalStack::Entry::Entry(QDialog& window, Dialog* dialog) {
+    running().push_back({&window, dialog});
+}
+
+ModalStack::Entry::~Entry() {
+    running().pop_back();
+}
+
+int ModalStack::exec(QDialog& window) {
+    const int result = window.exec();
+    // The owner takes the keyboard back, so that keys reach the window the player returns to.
+    if (QWidget* owner = window.parentWidget()) {
+        owner->window()->activateWindow();
+    }
+    return result;
+}
+
+void ModalStack::endAll(int result) {
+    for (auto it = running().rbegin(); it != running().rend(); ++it) {
+        // A window that has already ended keeps the result it ended with.
+        if (it->window->isVisible()) {
+            it->window->done(result);
+        }
+    }
+}
+
+Dialog* ModalStack::activeDialog() {
+    const Running* found = innermostDialog();
+    return found != nullptr ? found->dialog : nullptr;
+}
+
+QWidget* ModalStack::activeDialogWindow() {
+    const Running* found = innermostDialog();
+    return found != nullptr ? found->window : nullptr;
+}
+
+void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    const Entry entry(box);
+    exec(box);
+}

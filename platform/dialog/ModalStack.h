@@ -1,0 +1,33 @@
+#pragma once
+
+class Dialog;
+class QDialog;
+class QString;
+class QWidget;
+
+// Every modal window that is running, innermost last: the dialogs with their windows, and the
+// message boxes. A quit request ends them all; a new dialog or message box finds its owner here.
+class ModalStack {
+public:
+    // The result of a window whose run was ended by a quit request.
+    static constexpr int quitResult = -1;
+
+    // Registers a window, and the dialog it belongs to if any, for as long as it lives.
+    class Entry {
+    public:
+        explicit Entry(QDialog& window, Dialog* dialog = nullptr);
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+    };
+
+    // Runs a registered window modally; returns its result.
+    static int exec(QDialog& window);
+    // Ends every running window that has not ended yet, innermost first.
+    static void endAll(int result);
+    // The innermost dialog and its window, or null.
+    static Dialog* activeDialog();
+    static QWidget* activeDialogWindow();
+    // A message box with an OK button and no icon.
+    static void messageBox(QWidget* parent, const QString& text, const QString& caption);
+};
