@@ -5,6 +5,7 @@
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps.sh
+tools/lint.sh --format
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

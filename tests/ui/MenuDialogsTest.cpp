@@ -294,3 +294,25 @@ TEST_F(MenuDialogs, AboutOpensFromTheHelpMenuAndTheSystemMenu) {
         }
     });
 }
+
+TEST_F(MenuDialogs, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
+    play([](GameFixture& t) -> Script {
+        const QSize normal = t.window->size();
+        QWidget* start = UiDriver::control(t.window, ids::start);
+        const QPoint startAt = start->mapTo(t.window, QPoint(0, 0));
+        const auto systemMenuCommand = [&t](const QString& item) {
+            t.ui.clickAt(t.window, QPoint(4, t.window->height() - 4), Qt::RightButton);
+            t.ui.clickMenuItem(item);
+        };
+        systemMenuCommand("Ma&ximize");
+        co_await t.ui.until([&] { return t.window->isMaximized(); }, "a maximized window");
+        EXPECT_GT(t.window->width(), normal.width());
+        EXPECT_GT(t.window->height(), normal.height());
+        EXPECT_EQ(start->mapTo(t.window, QPoint(0, 0)), startAt);
+
+        systemMenuCommand("&Restore");
+        co_await t.ui.until([&] { return !t.window->isMaximized(); }, "the window restored");
+        co_await t.ui.until([&] { return t.window->size() == normal; }, "the designed size");
+        EXPECT_EQ(start->mapTo(t.window, QPoint(0, 0)), startAt);
+    });
+}

@@ -38,6 +38,16 @@ Script tour(UiDriver& ui) {
     co_await ui.settled();
     save("main-idle");
 
+    const QSize normal = main->size();
+    ui.keyToFocus(Qt::Key_Space, Qt::AltModifier);
+    ui.clickMenuItem("Ma&ximize");
+    co_await ui.until([main, normal] { return main->size() != normal; }, "a maximized window");
+    co_await ui.settled();
+    save("main-maximized");
+    ui.clickAt(main, QPoint(4, main->height() - 4), Qt::RightButton);
+    ui.clickMenuItem("&Restore");
+    co_await ui.until([main, normal] { return main->size() == normal; }, "the window restored");
+
     // A known secret makes the pictures the same every time.
     ui.post([] { seedNextDraw(2); });
     ui.click(UiDriver::control(main, 1000));

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Checks the sources as a developer would before a commit: clang-format's layout, then
+# clang-tidy's checks from .clang-tidy over every source the build compiles.
+#   tools/lint.sh            both
+#   tools/lint.sh --format   only the layout (fast; ./test.sh runs this)
+set -eu
+cd "$(dirname "$0")/.."
+
+sources=$(git ls-files '*.cpp' '*.h')
+# shellcheck disable=SC2086
+clang-format --dry-run --Werror $sources
+echo "clang-format: clean"
+[ "${1:-}" = "--format" ] && exit 0
+
+build=build/lint
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$build" >/dev/null
+# shellcheck disable=SC2086
+run-clang-tidy -quiet -p "$build" $(git ls-files '*.cpp' | grep -v '^tests/fuzz/') 2>/dev/null |
+    grep -E '^/.*(warning|error):' | sort -u >"$build/tidy.txt" || true
+if [ -s "$build/tidy.txt" ]; then
+    cat "$build/tidy.txt"
+    echo "clang-tidy: $(wc -l <"$build/tidy.txt") findings"
+    exit 1
+fi
+echo "clang-tidy: clean"
