@@ -15,6 +15,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
+    platform/dialog/ReadableColours.cpp
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp
     platform/dialog/Windows1252.cpp)

@@ -8,7 +8,7 @@
 namespace aboutDialog {
 
 inline constexpr ControlTemplate controls[] = {
-    {idStatic, ControlKind::Icon, "", {11, 17, 21, 20}, Style::None, &appIcon},
+    {idStatic, ControlKind::Icon, "", {11, 17, 21, 20}, Style::None, {}, &appIcon},
     {idStatic,
      ControlKind::Static,
      "Zareduz Version 1.0",

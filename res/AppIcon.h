@@ -73,4 +73,4 @@ inline const char* const appIcon16[] = {
 // clang-format on
 
 inline constexpr const char* const* appIconImages[] = {appIcon32, appIcon16};
-inline constexpr IconResource appIcon{appIconImages};
+inline constexpr IconResource appIcon{"Zareduz", appIconImages};

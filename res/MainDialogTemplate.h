@@ -39,19 +39,25 @@ inline constexpr ControlTemplate controls[] = {
      "&Strobe to start",
      {52, 109, 70, 17},
      Style::TabStop | Style::ClientEdge | Style::StaticEdge | Style::ModalFrame},
-    {idStatic, ControlKind::Static, "Number :", {36, 83, 32, 8}, Style::AlignLeft},
+    {idStatic, ControlKind::Static, "Number :", {36, 83, 32, 8}, Style::AlignLeft, MainId::Guess},
     {MainId::Bulls, ControlKind::Edit, "", {20, 49, 20, 12}, field},
     {MainId::Cows, ControlKind::Edit, "", {80, 49, 20, 12}, field},
     {MainId::Attempts, ControlKind::Edit, "", {136, 49, 19, 12}, field},
-    {idStatic, ControlKind::Static, "Bull :", {21, 40, 17, 8}, Style::AlignLeft},
-    {idStatic, ControlKind::Static, "Cow :", {80, 40, 19, 8}, Style::AlignLeft},
-    {idStatic, ControlKind::Static, "Attempts :", {130, 40, 33, 8}, Style::AlignLeft},
+    {idStatic, ControlKind::Static, "Bull :", {21, 40, 17, 8}, Style::AlignLeft, MainId::Bulls},
+    {idStatic, ControlKind::Static, "Cow :", {80, 40, 19, 8}, Style::AlignLeft, MainId::Cows},
+    {idStatic,
+     ControlKind::Static,
+     "Attempts :",
+     {130, 40, 33, 8},
+     Style::AlignLeft,
+     MainId::Attempts},
     {MainId::DigitCount, ControlKind::Edit, "", {125, 12, 22, 12}, field},
     {idStatic,
      ControlKind::Static,
      "Number of Digits Selected :",
      {21, 14, 99, 9},
-     Style::AlignLeft | Style::NoWordWrap},
+     Style::AlignLeft | Style::NoWordWrap,
+     MainId::DigitCount},
     {idStatic, ControlKind::GroupBox, "", {6, 6, 171, 21}, Style::StaticEdge | Style::ModalFrame},
     {idStatic, ControlKind::GroupBox, "", {6, 27, 53, 47}, edges},
     {idStatic, ControlKind::GroupBox, "", {117, 27, 60, 47}, edges},
@@ -73,6 +79,14 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::EndPopup},
 };
 
+// Keys that work anywhere in the window, besides the menu's own.
+inline constexpr AcceleratorTemplate accelerators[] = {
+    {"Ctrl+N", MainCommand::New},
+    {"F2", MainCommand::New},
+    {"Ctrl+Q", MainCommand::Exit},
+    {"F1", MainCommand::About},
+};
+
 } // namespace mainDialog
 
 inline constexpr DialogTemplate mainDialogTemplate{
@@ -84,4 +98,5 @@ inline constexpr DialogTemplate mainDialogTemplate{
         Style::ModalFrame | Style::AppWindow,
     mainDialog::controls,
     mainDialog::menu,
+    mainDialog::accelerators,
 };

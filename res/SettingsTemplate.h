@@ -37,6 +37,13 @@ inline constexpr ControlTemplate controls[] = {
     {idStatic, ControlKind::GroupBox, "Number Size", {7, 7, 164, 100}},
 };
 
+// Each digit key picks its choice as a click would; 0 stands for 10.
+inline constexpr AcceleratorTemplate accelerators[] = {
+    {"4", SettingsId::FirstChoice}, {"5", SettingsId::Five},  {"6", SettingsId::Six},
+    {"7", SettingsId::Seven},       {"8", SettingsId::Eight}, {"9", SettingsId::Nine},
+    {"0", SettingsId::Ten},
+};
+
 } // namespace settingsDialog
 
 inline constexpr DialogTemplate settingsTemplate{
@@ -46,4 +53,6 @@ inline constexpr DialogTemplate settingsTemplate{
     8,
     Style::Caption | Style::SystemMenu | Style::ModalFrame,
     settingsDialog::controls,
+    {},
+    settingsDialog::accelerators,
 };

@@ -15,6 +15,17 @@ bool BestScoresDialog::handleMessage(Message& message) {
     return dispatchMessage<BestScoresDialog>(*this, messageTable, message);
 }
 
+namespace {
+
+// "5 digits, Very Good" for record k of the table.
+std::string rowText(std::size_t k) {
+    constexpr std::string_view places[ScoreTable::rankCount] = {"Best", "Very Good", "Good"};
+    const std::size_t digits = ScoreTable::minDigits + k / ScoreTable::rankCount;
+    return std::to_string(digits) + " digits, " + std::string(places[k % ScoreTable::rankCount]);
+}
+
+} // namespace
+
 // Shows the file itself rather than the table in memory.
 bool BestScoresDialog::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -22,8 +33,13 @@ bool BestScoresDialog::OnInitDialog() {
     for (std::size_t k = 0; k < ScoreTable::recordCount; ++k) {
         const ScoreRecord record = ScoreRecord::decode(file.data() + k * ScoreRecord::size);
         const int index = static_cast<int>(k);
-        setControlText(bestScoresDialog::attemptsCell(index), std::to_string(record.attempts));
+        const std::string attempts = std::to_string(record.attempts);
+        setControlText(bestScoresDialog::attemptsCell(index), attempts);
         setControlText(bestScoresDialog::nameCell(index), record.nameText());
+        // Each cell read alone makes no sense without its row; the description gives it.
+        const std::string row = rowText(k) + ": " + attempts + ", " + record.nameText();
+        setControlDescription(bestScoresDialog::attemptsCell(index), row);
+        setControlDescription(bestScoresDialog::nameCell(index), row);
     }
     return true;
 }

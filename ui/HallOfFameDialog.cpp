@@ -20,6 +20,8 @@ void HallOfFameDialog::DoDataExchange(DataExchange& exchange) {
 bool HallOfFameDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     updateData(false);
+    // The sentence a screen reader reads when the dialog opens, with the values in place.
+    setDescription(shownTexts());
     return true;
 }
 

@@ -105,6 +105,7 @@ const IconResource* MainDialog::OnQueryDragIcon() {
 void MainDialog::onStartGame() {
     game_.startGame(static_cast<std::uint32_t>(std::rand()));
     updateData(false);
+    setControlDescription(MainId::Guess, {});
     enableControl(MainId::Guess, true);
 }
 
@@ -116,10 +117,25 @@ void MainDialog::onGuessChanged() {
         game_.scoreGuess();
         game_.guessText.clear();
         updateData(false);
+        setControlDescription(MainId::Guess, resultText());
     }
     if (game_.isWon()) {
         runWinSequence();
     }
+}
+
+namespace {
+
+std::string counted(std::uint32_t count, const char* one, const char* many) {
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+} // namespace
+
+// The last result in words, for a player who cannot see the counters.
+std::string MainDialog::resultText() const {
+    return "Attempt " + std::to_string(game_.attempts) + ": " +
+           counted(game_.bulls, "bull", "bulls") + ", " + counted(game_.cows, "cow", "cows");
 }
 
 void MainDialog::runWinSequence() {

@@ -34,6 +34,7 @@ private:
     void onAbout();
     void onExit();
     void runWinSequence();
+    std::string resultText() const;
 
     static const MessageEntry<MainDialog> messageTable[];
 

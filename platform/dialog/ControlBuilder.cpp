@@ -4,6 +4,7 @@
 #include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/ReadableColours.h"
 #include "platform/dialog/StaticText.h"
 
 #include <QButtonGroup>
@@ -50,10 +51,18 @@ ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls)
         }
         registry_.add(std::move(control));
     }
-    // Group boxes only frame the controls inside them; they must not cover them.
+    // A label names its field for assistive technology; the field may come later in the
+    // template, so the pairs are made once every control exists.
+    for (const auto& [label, field] : labels_) {
+        label->setBuddy(registry_.widget(field));
+    }
     for (const ControlRegistry::Control& control : registry_.all()) {
         if (control.kind == ControlKind::GroupBox) {
+            // Group boxes only frame the controls inside them; they must not cover them.
             control.widget->lower();
+            if (control.text().isEmpty()) {
+                control.widget->setAccessibleName(registry_.textsWithin(control.frame));
+            }
         }
     }
     return std::move(registry_);
@@ -77,6 +86,9 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         auto* edit = new QLineEdit(text, &client_);
         edit->setFrame(hasStyle(c.style, Style::Border));
         edit->setAlignment(alignment(c.style));
+        QPalette readable = edit->palette();
+        ReadableColours::makeDisabledTextReadable(readable);
+        edit->setPalette(readable);
         QObject::connect(edit, &QLineEdit::textChanged, &client_,
                          [notify = notify_, id] { notify(Notification::EditChange, id); });
         control.widget = control.edit = edit;
@@ -106,7 +118,9 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(text, &client_);
-        radio->setAutoExclusive(false);
+        // Auto-exclusive makes it a radio button to assistive technology; the group decides
+        // exclusivity all the same.
+        radio->setAutoExclusive(true);
         if (hasStyle(c.style, Style::LeftText)) {
             radio->setLayoutDirection(Qt::RightToLeft);
         }
@@ -129,7 +143,10 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         auto* label = new StaticText(text, alignment(c.style), wordWrap,
                                      hasStyle(c.style, Style::NoPrefix), &client_);
         label->place(inner);
-        control.widget = label;
+        if (c.labelFor != ItemId{}) {
+            labels_.emplace_back(label, c.labelFor);
+        }
+        control.widget = control.label = label;
         control.text = [label] {
             return label->text();
         };
@@ -154,6 +171,7 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (c.icon != nullptr) {
             label->setPixmap(IconImages::shown(*c.icon));
+            label->setAccessibleName(QString::fromLatin1(c.icon->name));
         }
         control.widget = label;
         control.text = [] {

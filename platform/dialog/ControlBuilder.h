@@ -7,7 +7,10 @@
 
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
+class QLabel;
 class QMenuBar;
 class QWidget;
 
@@ -33,4 +36,5 @@ private:
     Notify notify_;
     ControlRegistry registry_;
     bool groupOpen_ = false; // a radio group is being filled in template order
+    std::vector<std::pair<QLabel*, ItemId>> labels_;
 };

@@ -1,5 +1,7 @@
 #include "platform/dialog/ControlRegistry.h"
 
+#include "platform/dialog/StaticText.h"
+
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +102,44 @@ void ControlRegistry::setRadioIndex(ItemId first, int index) {
         buttons[i]->radio->setChecked(static_cast<int>(i) == index);
     }
     group->setExclusive(true);
+}
+
+QString ControlRegistry::textsWithin(const QRect& area) const {
+    std::vector<const Control*> texts;
+    for (const Control& control : controls_) {
+        if (control.label != nullptr && area.contains(control.frame)) {
+            texts.push_back(&control);
+        }
+    }
+    // Rows first: a text belongs to the row of the text above it when their tops are closer
+    // than half its height.
+    std::stable_sort(texts.begin(), texts.end(), [](const Control* a, const Control* b) {
+        return a->frame.top() < b->frame.top();
+    });
+    std::vector<std::vector<const Control*>> rows;
+    for (const Control* text : texts) {
+        if (rows.empty() ||
+            text->frame.top() - rows.back().front()->frame.top() > text->frame.height() / 2) {
+            rows.emplace_back();
+        }
+        rows.back().push_back(text);
+    }
+    QStringList words;
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const Control* a, const Control* b) {
+            return a->frame.left() < b->frame.left();
+        });
+        for (const Control* text : row) {
+            words << text->label->shownText();
+        }
+    }
+    return words.join(u' ').simplified();
+}
+
+void ControlRegistry::setDescription(ItemId id, const QString& description) {
+    if (QWidget* w = widget(id)) {
+        w->setAccessibleDescription(description);
+    }
 }
 
 void ControlRegistry::focus(ItemId id) const {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class StaticText;
 
 // The controls of one dialog window, in template order. Each record is made once, when its
 // widget is built, and carries the typed handles and text accessors chosen for its kind, so that
@@ -29,6 +30,7 @@ public:
         QLineEdit* edit = nullptr;     // set for edit fields
         QPushButton* push = nullptr;   // set for push buttons
         QRadioButton* radio = nullptr; // set for radio buttons
+        StaticText* label = nullptr;   // set for static texts
         int radioGroup = -1;           // the radio group the button belongs to
         std::function<QString()> text;
         std::function<void(const QString&)> setText;
@@ -53,6 +55,11 @@ public:
     // The radio group that starts with first: the number of its checked button, -1 for none.
     int radioIndex(ItemId first) const;
     void setRadioIndex(ItemId first, int index);
+
+    // The static texts that stand within area, as shown, in reading order: row by row from the
+    // top, left to right within a row, joined by single spaces.
+    QString textsWithin(const QRect& area) const;
+    void setDescription(ItemId id, const QString& description);
 
     void focus(ItemId id) const;
     void focusFirstTabStop() const;

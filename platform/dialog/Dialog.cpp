@@ -108,6 +108,26 @@ void Dialog::setControlText(ItemId id, std::string_view text) {
     }
 }
 
+void Dialog::setControlDescription(ItemId id, std::string_view description) {
+    if (window_ != nullptr) {
+        window_->controls().setDescription(id, QtText::fromBytes(description));
+    }
+}
+
+void Dialog::setDescription(std::string_view description) {
+    if (window_ != nullptr) {
+        window_->setAccessibleDescription(QtText::fromBytes(description));
+    }
+}
+
+std::string Dialog::shownTexts() const {
+    if (window_ == nullptr) {
+        return {};
+    }
+    return QtText::toBytes(
+        window_->controls().textsWithin(QRect(QPoint(0, 0), window_->clientSize())));
+}
+
 std::string Dialog::text(ItemId id) const {
     return QtText::toBytes(window_->controls().text(id));
 }

@@ -38,6 +38,12 @@ public:
 
     void enableControl(ItemId id, bool enable);
     void setControlText(ItemId id, std::string_view text);
+    // What assistive technology says of a control, or of the whole dialog, besides its name;
+    // a change is announced to it.
+    void setControlDescription(ItemId id, std::string_view description);
+    void setDescription(std::string_view description);
+    // Every static text of the dialog as shown, in reading order.
+    std::string shownTexts() const;
 
     // A message box over this dialog with an OK button and no icon; without a caption of its own
     // it is captioned with the application's title.

@@ -50,6 +50,7 @@ constexpr bool hasStyle(Style set, Style flag) {
 
 // An icon in several sizes, each an XPM image.
 struct IconResource {
+    const char* name; // what assistive technology calls the picture
     // The size an icon control and a minimized window show it at.
     static constexpr int shownSize = 32;
 
@@ -62,6 +63,7 @@ struct ControlTemplate {
     const char* text; // Windows-1252
     Rect rect;
     Style style = Style::None;
+    ItemId labelFor = {};               // a static text: the field it labels
     const IconResource* icon = nullptr; // the picture of an icon control
 };
 
@@ -73,6 +75,13 @@ struct MenuItemTemplate {
     ItemId id = {};
 };
 
+// A key that works anywhere in the dialog: it clicks the dialog's button with that id, or sends
+// the command with that id. The keys are written as in "Ctrl+N" or "F1".
+struct AcceleratorTemplate {
+    const char* keys;
+    ItemId id;
+};
+
 struct DialogTemplate {
     const char* caption;
     Size size;
@@ -81,4 +90,5 @@ struct DialogTemplate {
     Style style;
     std::span<const ControlTemplate> controls;
     std::span<const MenuItemTemplate> menu = {};
+    std::span<const AcceleratorTemplate> accelerators = {};
 };

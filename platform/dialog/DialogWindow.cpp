@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 
@@ -46,6 +47,11 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
                            const SystemMenu& systemMenu, QWidget* owner)
     : QDialog(owner, flagsFor(t.style)), template_(t), target_(target), systemMenu_(systemMenu) {
     setWindowTitle(QtText::fromBytes(t.caption));
+    // What a task bar or window list shows for the minimized window.
+    setWindowIconText(windowTitle());
+    // The focused button shows its focus mark from the start, not only after the first Tab, so
+    // that a player on the keyboard sees where Enter goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(DialogFont::forTemplate(t));
     setSizeGripEnabled(false);
     const DialogUnits units{DialogFont::baseUnits(font())};
@@ -76,6 +82,11 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
         setFixedSize(designed);
     }
 
+    for (const AcceleratorTemplate& accelerator : t.accelerators) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, id = accelerator.id] { accelerate(id); });
+    }
     if (hasStyle(t.style, Style::SystemMenu)) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(shortcut, &QShortcut::activated, this,
@@ -88,6 +99,21 @@ void DialogWindow::notify(Notification notification, ItemId id) {
         return;
     }
     send({notification, id});
+}
+
+void DialogWindow::accelerate(ItemId id) {
+    const ControlRegistry::Control* control = controls_.find(id);
+    QAbstractButton* button = nullptr;
+    if (control != nullptr && control->push != nullptr) {
+        button = control->push;
+    } else if (control != nullptr) {
+        button = control->radio;
+    }
+    if (button == nullptr) {
+        send({Notification::Command, id});
+    } else if (button->isEnabled()) {
+        button->click();
+    }
 }
 
 void DialogWindow::send(Message message) {

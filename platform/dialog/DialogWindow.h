@@ -49,6 +49,7 @@ protected:
 private:
     void notify(Notification notification, ItemId id);
     void send(Message message);
+    void accelerate(ItemId id);
     void paintClient(QPainter& painter);
     void rightButtonDown(QPoint position, QPoint globalPosition);
 

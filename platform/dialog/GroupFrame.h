@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include <QGroupBox>
 
 // A group box: an etched frame whose title interrupts its top line. It only frames the controls
-// drawn over it; it takes no focus and lets the mouse through to the dialog.
-class GroupFrame : public QWidget {
+// drawn over it; it takes no focus and lets the mouse through to the dialog. Being a QGroupBox,
+// it is a grouping to assistive technology, named by its title.
+class GroupFrame : public QGroupBox {
 public:
     GroupFrame(const QString& title, QWidget* parent);
 
-    QString title() const { return title_; }
-    void setTitle(const QString& title);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString title_;
 };

@@ -10,14 +10,14 @@
 
 StaticText::StaticText(const QString& text, Qt::Alignment alignment, bool wordWrap, bool noPrefix,
                        QWidget* parent)
-    : QWidget(parent), text_(text), alignment_(alignment), wordWrap_(wordWrap),
-      noPrefix_(noPrefix) {
+    : QLabel(text, parent), alignment_(alignment), wordWrap_(wordWrap), noPrefix_(noPrefix) {
+    setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void StaticText::setText(const QString& text) {
-    text_ = text;
+    QLabel::setText(text);
     fitText();
     update();
 }
@@ -32,22 +32,23 @@ void StaticText::place(const QRect& rect) {
 void StaticText::fitText() {
     const QFontMetrics metrics = fontMetrics();
     QRect rect = placed_;
-    if (!text_.contains(u'\n') && placed_.height() < 2 * metrics.lineSpacing()) {
+    if (!text().contains(u'\n') && placed_.height() < 2 * metrics.lineSpacing()) {
         rect.setWidth(std::max(placed_.width(), metrics.horizontalAdvance(shownText()) + 1));
     }
     setGeometry(rect);
 }
 
 QString StaticText::shownText() const {
+    const QString all = text();
     if (noPrefix_) {
-        return text_;
+        return all;
     }
     QString shown;
-    for (qsizetype i = 0; i < text_.size(); ++i) {
-        if (text_[i] == u'&' && i + 1 < text_.size()) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] == u'&' && i + 1 < all.size()) {
             ++i;
         }
-        shown += text_[i];
+        shown += all[i];
     }
     return shown;
 }
@@ -57,7 +58,7 @@ void StaticText::paintEvent(QPaintEvent*) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QTextOption option(alignment_ | Qt::AlignTop);
-    const bool oneLine = !text_.contains(u'\n') && height() < 2 * fontMetrics().lineSpacing();
+    const bool oneLine = !text().contains(u'\n') && height() < 2 * fontMetrics().lineSpacing();
     option.setWrapMode(wordWrap_ && !oneLine ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTabStopDistance(8.0 * DialogFont::baseUnits(font()).width);
     painter.drawText(QRectF(rect()), shownText(), option);

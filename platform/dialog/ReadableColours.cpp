@@ -1,0 +1,45 @@
+#include "platform/dialog/ReadableColours.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double channel(double value) {
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor mix(const QColor& from, const QColor& to, double t) {
+    const auto blend = [t](float a, float b) {
+        return a + (b - a) * static_cast<float>(t);
+    };
+    return QColor::fromRgbF(blend(from.redF(), to.redF()), blend(from.greenF(), to.greenF()),
+                            blend(from.blueF(), to.blueF()));
+}
+
+} // namespace
+
+double ReadableColours::contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void ReadableColours::makeDisabledTextReadable(QPalette& palette) {
+    const QColor background = palette.color(QPalette::Disabled, QPalette::Base);
+    const QColor dim = palette.color(QPalette::Disabled, QPalette::Text);
+    const QColor full = palette.color(QPalette::Active, QPalette::Text);
+    // A small margin keeps the rounding of the rendered pixels above the line.
+    constexpr double target = minimumContrast + 0.2;
+    QColor chosen = dim;
+    for (int step = 0; step <= 20 && contrast(chosen, background) < target; ++step) {
+        chosen = mix(dim, full, step / 20.0);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Text, chosen);
+}
