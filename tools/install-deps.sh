@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, testing and playing need, when any is missing.
 set -eu
-packages="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
+packages="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-private-dev libgl-dev
 clang clang-format libclang-rt-14-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev file $*"
 missing=""
 for p in $packages; do

@@ -138,6 +138,7 @@ QString ControlRegistry::textsWithin(const QRect& area) const {
 
 void ControlRegistry::setDescription(ItemId id, const QString& description) {
     if (QWidget* w = widget(id)) {
+        // Qt announces the change to a listening screen reader.
         w->setAccessibleDescription(description);
     }
 }

@@ -49,9 +49,6 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
     setWindowTitle(QtText::fromBytes(t.caption));
     // What a task bar or window list shows for the minimized window.
     setWindowIconText(windowTitle());
-    // The focused button shows its focus mark from the start, not only after the first Tab, so
-    // that a player on the keyboard sees where Enter goes.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(DialogFont::forTemplate(t));
     setSizeGripEnabled(false);
     const DialogUnits units{DialogFont::baseUnits(font())};
@@ -122,6 +119,13 @@ void DialogWindow::send(Message message) {
 
 QSize DialogWindow::clientSize() const {
     return client_->size();
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The focused button shows its focus mark from the start, not only after the first Tab, so
+    // that a player on the keyboard sees where Enter goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {
