@@ -1,5 +1,6 @@
 // Renders every dialog of the game headless and saves each as a PNG, for the README and the
-// AppStream metadata: screenshots FOLDER
+// AppStream metadata: screenshots FOLDER [HOLD_MS], where HOLD_MS keeps the main window and
+// the Hall of Fame on screen that long, for tools/a11y/dump-tree.sh
 #include "tests/support/KnownDraw.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiDriver.h"
@@ -11,12 +12,20 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 QString folder;
+std::chrono::milliseconds hold{0};
+
+// Keeps the window on screen for a while, so that another program can look at it.
+UiDriver::Until holdOn(UiDriver& ui) {
+    const auto end = std::chrono::steady_clock::now() + hold;
+    return ui.until([end] { return std::chrono::steady_clock::now() >= end; }, "the hold");
+}
 
 void save(const char* name) {
     QWidget* window = QApplication::activeModalWidget();
@@ -37,16 +46,20 @@ Script tour(UiDriver& ui) {
     QDialog* main = UiDriver::activeDialog();
     co_await ui.settled();
     save("main-idle");
+    co_await holdOn(ui);
 
-    const QSize normal = main->size();
-    ui.keyToFocus(Qt::Key_Space, Qt::AltModifier);
-    ui.clickMenuItem("Ma&ximize");
-    co_await ui.until([main, normal] { return main->size() != normal; }, "a maximized window");
-    co_await ui.settled();
-    save("main-maximized");
-    ui.clickAt(main, QPoint(4, main->height() - 4), Qt::RightButton);
-    ui.clickMenuItem("&Restore");
-    co_await ui.until([main, normal] { return main->size() == normal; }, "the window restored");
+    // Maximizing needs a window manager, which a held run in a bare X server lacks.
+    if (hold.count() == 0) {
+        const QSize normal = main->size();
+        ui.keyToFocus(Qt::Key_Space, Qt::AltModifier);
+        ui.clickMenuItem("Ma&ximize");
+        co_await ui.until([main, normal] { return main->size() != normal; }, "a maximized window");
+        co_await ui.settled();
+        save("main-maximized");
+        ui.clickAt(main, QPoint(4, main->height() - 4), Qt::RightButton);
+        ui.clickMenuItem("&Restore");
+        co_await ui.until([main, normal] { return main->size() == normal; }, "the window restored");
+    }
 
     // A known secret makes the pictures the same every time.
     ui.post([] { seedNextDraw(2); });
@@ -65,6 +78,7 @@ Script tour(UiDriver& ui) {
     ui.type(UiDriver::edit(UiDriver::activeDialog(), 1030), "Ann");
     co_await ui.settled();
     save("hall-of-fame");
+    co_await holdOn(ui);
     ui.keyToFocus(Qt::Key_Return);
     co_await ui.dialog("zareduz");
     save("well-done");
@@ -96,6 +110,7 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qt(argc, argv);
     folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    hold = std::chrono::milliseconds(argc > 2 ? std::atoi(argv[2]) : 0);
     QDir().mkpath(folder);
     const TempDir scores;
     GameApp app;
