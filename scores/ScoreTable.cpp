@@ -8,6 +8,19 @@ constexpr File::OpenMode readWriteCreate{File::Access::ReadWrite, true, false};
 constexpr File::OpenMode readCreate{File::Access::Read, true, false};
 constexpr File::OpenMode writeCreate{File::Access::Write, true, false};
 
+// Closes the shared file object however an operation ends, so that a failure inside it does not
+// leave the descriptor open until the next operation.
+class ClosedAtEnd {
+public:
+    explicit ClosedAtEnd(File& file) : file_(file) {}
+    ~ClosedAtEnd() { file_.closeQuietly(); }
+    ClosedAtEnd(const ClosedAtEnd&) = delete;
+    ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+private:
+    File& file_;
+};
+
 } // namespace
 
 ScoreTable::ScoreTable(std::string fileName) : fileName_(std::move(fileName)) {
@@ -50,6 +63,7 @@ ScoreTable::Bytes ScoreTable::defaultBlock() {
 }
 
 void ScoreTable::loadOrCreate() {
+    const ClosedAtEnd closed(file_);
     file_.open(fileName_, readWriteCreate, &fileError_);
     if (file_.length() < minimumFileLength) {
         const Bytes defaults = defaultBlock();
@@ -88,6 +102,7 @@ void ScoreTable::setName(std::uint32_t digitCount, ScoreRank rank, std::string_v
 }
 
 void ScoreTable::saveTable() {
+    const ClosedAtEnd closed(file_);
     file_.open(fileName_, readWriteCreate, &fileError_);
     const Bytes image = bytes();
     file_.write(image.data(), image.size());

@@ -4,7 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -237,4 +247,51 @@ TEST_F(ScoreTableTest, FullDeviceFailsWritesAndKeepsTheTable) {
     fs::remove("hiscr.dat");
     table.saveTable();
     EXPECT_EQ(recordBytes(TempDir::read("hiscr.dat"), 0)[0], 2) << "the next open starts afresh";
+}
+
+namespace {
+
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+} // namespace
+
+TEST_F(ScoreTableTest, AFifoIsRefusedAtOnceByEveryOperation) {
+    table.loadOrCreate();
+    fs::remove("hiscr.dat");
+    ASSERT_EQ(::mkfifo("hiscr.dat", 0644), 0);
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"loadOrCreate", [this] { table.loadOrCreate(); }},
+        {"saveTable", [this] { table.saveTable(); }},
+        {"readForDisplay", [this] { table.readForDisplay(); }},
+        {"resetFile", [this] { table.resetFile(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        auto done = std::async(std::launch::async, [&operation]() -> std::string {
+            try {
+                operation();
+                return "no error";
+            } catch (const FileError& error) {
+                return error.what();
+            }
+        });
+        if (done.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << name << " waits on the FIFO";
+            ::close(::open("hiscr.dat", O_RDWR)); // lets the stuck operation go
+        }
+        EXPECT_EQ(done.get(), "hiscr.dat: not a regular file") << name;
+    }
+    EXPECT_EQ(row(table, 4), (std::vector<std::uint32_t>{999, 999, 999})) << "the table is kept";
+    EXPECT_EQ(fs::status("hiscr.dat").type(), fs::file_type::fifo) << "reset removed nothing";
+}
+
+TEST_F(ScoreTableTest, AFailedOperationLeavesNoDescriptorOpen) {
+    fs::create_symlink("/dev/full", "hiscr.dat");
+    const std::size_t before = openDescriptors();
+    EXPECT_THROW(table.loadOrCreate(), FileError) << "the default block cannot be written";
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_THROW(table.saveTable(), FileError);
+    EXPECT_EQ(openDescriptors(), before);
 }

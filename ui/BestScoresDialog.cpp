@@ -29,6 +29,11 @@ std::string rowText(std::size_t k) {
 // Shows the file itself rather than the table in memory.
 bool BestScoresDialog::OnInitDialog() {
     Dialog::OnInitDialog();
+    // Emptied first: when the file cannot be read, no cell may show a record it does not hold.
+    for (int k = 0; k < static_cast<int>(ScoreTable::recordCount); ++k) {
+        setControlText(bestScoresDialog::attemptsCell(k), {});
+        setControlText(bestScoresDialog::nameCell(k), {});
+    }
     const ScoreTable::Bytes file = scores_.readForDisplay();
     for (std::size_t k = 0; k < ScoreTable::recordCount; ++k) {
         const ScoreRecord record = ScoreRecord::decode(file.data() + k * ScoreRecord::size);

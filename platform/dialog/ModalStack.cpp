@@ -64,6 +64,11 @@ QWidget* ModalStack::activeDialogWindow() {
 }
 
 void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
+    // A box over a window that is not on screen yet, such as one still being set up, would open
+    // where that window stands before it is placed; with no owner it opens centred on the screen.
+    if (parent != nullptr && !parent->isVisible()) {
+        parent = nullptr;
+    }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     const Entry entry(box);
     exec(box);

@@ -26,8 +26,10 @@ File::ErrorRecord::Cause causeOf(int osError) {
     }
 }
 
+// Never blocking: a FIFO would otherwise hold the open until another process opened its other
+// end. Regular files and devices get blocking reads and writes back once open.
 int openFlags(File::OpenMode mode) {
-    int flags = O_CLOEXEC;
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode.access) {
     case File::Access::Read:
         flags |= O_RDONLY;
@@ -64,17 +66,32 @@ bool File::open(const std::string& fileName, OpenMode mode, ErrorRecord* error) 
     do {
         fd_ = ::open(fileName.c_str(), openFlags(mode), 0644);
     } while (fd_ < 0 && errno == EINTR);
+    int why = errno;
+    struct stat info {};
     if (fd_ >= 0) {
-        // A read-only open of a directory succeeds on POSIX; refuse it as a write would.
-        struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+        if (::fstat(fd_, &info) != 0) {
+            why = errno;
+        } else if (S_ISDIR(info.st_mode)) {
+            // A read-only open of a directory succeeds on POSIX; refuse it as a write would.
+            why = EISDIR;
+        } else if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+            why = notRegularFile;
+        } else if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) == 0) {
+            why = 0;
+        } else {
+            why = errno;
+        }
+        if (why != 0) {
             ::close(fd_);
             fd_ = -1;
-            errno = EISDIR;
         }
+    } else if (why == ENXIO && ::stat(fileName.c_str(), &info) == 0 &&
+               (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
+        // A write-only open of a FIFO that nobody reads, or any open of a socket.
+        why = notRegularFile;
     }
     if (fd_ < 0) {
-        openError_ = errno;
+        openError_ = why;
         if (error != nullptr) {
             error->cause = causeOf(openError_);
             error->osError = openError_;
@@ -144,6 +161,13 @@ void File::seekToBegin() {
     requireOpen();
     if (::lseek(fd_, 0, SEEK_SET) < 0) {
         fail(errno);
+    }
+}
+
+void File::closeQuietly() noexcept {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 

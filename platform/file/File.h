@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// An unbuffered file over POSIX calls. Opening reports failure through its return value and an
+// An unbuffered file over POSIX calls. Opening never waits: FIFOs and sockets are refused. Opening reports failure through its return value and an
 // optional record; every later operation throws FileError on failure.
 class File {
 public:
@@ -36,6 +36,8 @@ public:
     std::uint64_t length();
     void seekToBegin();
     void close();
+    // Closes without reporting errors: for leaving an operation that has already failed.
+    void closeQuietly() noexcept;
     bool isOpen() const { return fd_ >= 0; }
 
     static void remove(const std::string& fileName);

@@ -2,7 +2,15 @@
 
 #include <cstring>
 
+namespace {
+
+std::string reason(int osError) {
+    return osError == notRegularFile ? "not a regular file" : std::strerror(osError);
+}
+
+} // namespace
+
 FileError::FileError(const std::string& fileName, int osError)
-    : std::runtime_error(fileName + ": " + std::strerror(osError)), fileName_(fileName),
+    : std::runtime_error(fileName + ": " + reason(osError)), fileName_(fileName),
       osError_(osError) {
 }
