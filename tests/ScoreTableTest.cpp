@@ -263,10 +263,22 @@ TEST_F(ScoreTableTest, AFifoIsRefusedAtOnceByEveryOperation) {
     fs::remove("hiscr.dat");
     ASSERT_EQ(::mkfifo("hiscr.dat", 0644), 0);
     const std::pair<const char*, std::function<void()>> operations[] = {
-        {"loadOrCreate", [this] { table.loadOrCreate(); }},
-        {"saveTable", [this] { table.saveTable(); }},
-        {"readForDisplay", [this] { table.readForDisplay(); }},
-        {"resetFile", [this] { table.resetFile(); }},
+        {"loadOrCreate",
+         [this] {
+             table.loadOrCreate();
+         }},
+        {"saveTable",
+         [this] {
+             table.saveTable();
+         }},
+        {"readForDisplay",
+         [this] {
+             table.readForDisplay();
+         }},
+        {"resetFile",
+         [this] {
+             table.resetFile();
+         }},
     };
     for (const auto& [name, operation] : operations) {
         auto done = std::async(std::launch::async, [&operation]() -> std::string {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
-// An unbuffered file over POSIX calls. Opening never waits: FIFOs and sockets are refused. Opening reports failure through its return value and an
-// optional record; every later operation throws FileError on failure.
+// An unbuffered file over POSIX calls. Opening never waits: FIFOs and sockets are refused. Opening
+// reports failure through its return value and an optional record; every later operation throws
+// FileError on failure.
 class File {
 public:
     enum class Access { Read, Write, ReadWrite };

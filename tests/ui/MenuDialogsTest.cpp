@@ -5,6 +5,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <QScreen>
+
 #include <filesystem>
 
 namespace {
@@ -314,5 +318,53 @@ TEST_F(MenuDialogs, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
         co_await t.ui.until([&] { return !t.window->isMaximized(); }, "the window restored");
         co_await t.ui.until([&] { return t.window->size() == normal; }, "the designed size");
         EXPECT_EQ(start->mapTo(t.window, QPoint(0, 0)), startAt);
+    });
+}
+
+TEST_F(MenuDialogs, AFifoSwappedInShowsTheErrorEmptyCellsAndThePlayGoesOn) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<MenuDialogs&>(g);
+        co_await t.startKnownGame();
+        std::filesystem::remove("hiscr.dat");
+        EXPECT_EQ(::mkfifo("hiscr.dat", 0644), 0);
+        t.ui.chooseMenu(t.window, "&Game", "&Best Attempts");
+        co_await t.ui.message("hiscr.dat: not a regular file");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.ui.dialog("Zareduz Best Scores");
+        for (int k = 0; k < 21; ++k) {
+            EXPECT_EQ(cell(k, 0), "") << k;
+            EXPECT_EQ(cell(k, 1), "") << k;
+        }
+        t.ui.keyToFocus(Qt::Key_Escape);
+        // Closing runs the initialization again, which meets the FIFO too.
+        co_await t.ui.message("hiscr.dat: not a regular file");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.backToMain();
+
+        std::filesystem::remove("hiscr.dat");
+        co_await t.startKnownGame();
+        t.ui.type(UiDriver::edit(t.window, ids::guess), "0853");
+        co_await t.ui.textIs(t.window, ids::attempts, "1");
+    });
+}
+
+TEST(StartupError, IsShownCentredOnTheScreen) {
+    TempDir dir;
+    std::filesystem::create_directory("hiscr.dat");
+    GameApp app;
+    UiDriver ui;
+    ui.play(app, [&ui](UiDriver&) -> Script {
+        co_await ui.message("hiscr.dat: Is a directory");
+        const QWidget* box = QApplication::activeModalWidget();
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 4)
+            << "the box opens at " << box->x() << ", " << box->y();
+        ui.keyToFocus(Qt::Key_Return);
+        co_await ui.until(
+            [] {
+                return UiDriver::activeDialog() != nullptr &&
+                       UiDriver::activeDialog()->windowTitle() == "Zareduz";
+            },
+            "the main window");
     });
 }
