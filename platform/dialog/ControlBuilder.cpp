@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 Qt::Alignment alignment(Style style) {
@@ -33,10 +35,26 @@ bool takesFocus(ControlKind kind) {
            kind == ControlKind::DefPushButton || kind == ControlKind::RadioButton;
 }
 
+// Chooses a control's text accessors once, while its type is known.
+template <class W, class Get, class Set>
+void bindText(ControlRegistry::Control& control, W* widget, Get get, Set set) {
+    control.text = [widget, get] {
+        return std::invoke(get, widget);
+    };
+    control.setText = [widget, set](const QString& text) {
+        std::invoke(set, widget, text);
+    };
+}
+
 } // namespace
 
 ControlBuilder::ControlBuilder(QWidget& client, DialogUnits units, Notify notify)
     : client_(client), units_(units), notify_(std::move(notify)) {
+}
+
+void ControlBuilder::connectClicked(QAbstractButton* button, ItemId id) {
+    QObject::connect(button, &QAbstractButton::clicked, &client_,
+                     [notify = notify_, id] { notify(Notification::Clicked, id); });
 }
 
 ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls) {
@@ -92,12 +110,7 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         QObject::connect(edit, &QLineEdit::textChanged, &client_,
                          [notify = notify_, id] { notify(Notification::EditChange, id); });
         control.widget = control.edit = edit;
-        control.text = [edit] {
-            return edit->text();
-        };
-        control.setText = [edit](const QString& t) {
-            edit->setText(t);
-        };
+        bindText(control, edit, &QLineEdit::text, &QLineEdit::setText);
         break;
     }
     case ControlKind::PushButton:
@@ -105,15 +118,9 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         auto* button = new QPushButton(text, &client_);
         button->setAutoDefault(false);
         button->setDefault(c.kind == ControlKind::DefPushButton);
-        QObject::connect(button, &QAbstractButton::clicked, &client_,
-                         [notify = notify_, id] { notify(Notification::Clicked, id); });
+        connectClicked(button, id);
         control.widget = control.push = button;
-        control.text = [button] {
-            return button->text();
-        };
-        control.setText = [button](const QString& t) {
-            button->setText(t);
-        };
+        bindText(control, button, &QPushButton::text, &QPushButton::setText);
         break;
     }
     case ControlKind::RadioButton: {
@@ -126,15 +133,9 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         }
         control.radioGroup = registry_.joinRadioGroup(radio, !groupOpen_);
         groupOpen_ = true;
-        QObject::connect(radio, &QAbstractButton::clicked, &client_,
-                         [notify = notify_, id] { notify(Notification::Clicked, id); });
+        connectClicked(radio, id);
         control.widget = control.radio = radio;
-        control.text = [radio] {
-            return radio->text();
-        };
-        control.setText = [radio](const QString& t) {
-            radio->setText(t);
-        };
+        bindText(control, radio, &QRadioButton::text, &QRadioButton::setText);
         break;
     }
     case ControlKind::Static: {
@@ -147,23 +148,13 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
             labels_.emplace_back(label, c.labelFor);
         }
         control.widget = control.label = label;
-        control.text = [label] {
-            return label->text();
-        };
-        control.setText = [label](const QString& t) {
-            label->setText(t);
-        };
+        bindText(control, label, &StaticText::text, &StaticText::setText);
         break;
     }
     case ControlKind::GroupBox: {
         auto* box = new GroupFrame(text, &client_);
         control.widget = box;
-        control.text = [box] {
-            return box->title();
-        };
-        control.setText = [box](const QString& t) {
-            box->setTitle(t);
-        };
+        bindText(control, box, &GroupFrame::title, &GroupFrame::setTitle);
         break;
     }
     case ControlKind::Icon: {

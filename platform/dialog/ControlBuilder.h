@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QMenuBar;
 class QWidget;
@@ -30,6 +31,7 @@ public:
 
 private:
     ControlRegistry::Control create(const ControlTemplate& c);
+    void connectClicked(QAbstractButton* button, ItemId id);
 
     QWidget& client_;
     DialogUnits units_;
