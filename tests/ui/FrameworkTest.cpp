@@ -101,7 +101,6 @@ protected:
     TestApp app;
     UiDriver ui;
 
-    static QString modalText() { return UiDriver::modalText(); }
     UiDriver::Until messageBox(const QString& text) { return ui.message(text); }
 };
 
