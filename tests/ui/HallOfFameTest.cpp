@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,23 @@ protected:
     }
 };
 
+// Closes the active message box and waits until it is gone. Guarded rather than compared by
+// address, since the next box may be built where this one was; and made outside the script,
+// since GCC 12 frees a loop-local capture of a coroutine too early at -O3.
+UiDriver::Until closeActiveBox(UiDriver& ui) {
+    const QPointer<QWidget> box = QApplication::activeModalWidget();
+    ui.keyToFocus(Qt::Key_Return);
+    return ui.until([box] { return box.isNull(); }, "the message to close");
+}
+
 } // namespace
 
 TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
     HallOfFameApp app;
     app.dialog.attemptsText = "1000";
-    app.dialog.digitsText = "4";
+    // Moved in rather than assigned from a literal: GCC 12 reports a false -Wrestrict for the
+    // one-character assignment at -O3 (GCC bug 105651).
+    app.dialog.digitsText = std::string("4");
     app.dialog.rankText = "The Best";
     app.dialog.nameText = "Anonymous";
     UiDriver ui;
@@ -42,10 +54,7 @@ TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
             for (int shown = 0; shown < 2; ++shown) {
                 co_await ui.message("Enter no more than 3 characters.");
                 ++messages;
-                QWidget* box = QApplication::activeModalWidget();
-                ui.keyToFocus(Qt::Key_Return);
-                co_await ui.until([box] { return QApplication::activeModalWidget() != box; },
-                                  "the message to close");
+                co_await closeActiveBox(ui);
             }
             co_await ui.until([hall] { return hall->isActiveWindow(); }, "the dialog again");
         }
