@@ -1,4 +1,4 @@
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
 
 # The dialog framework: templates, data exchange, message tables and modal runs over Qt Widgets.
 # It knows nothing of the game.
@@ -30,6 +30,7 @@ add_library(zareduz_ui STATIC
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
     ui/HallOfFameDialog.cpp
+    ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp
     ui/SettingsDialog.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
@@ -39,12 +40,13 @@ add_executable(zareduz ui/main.cpp)
 target_link_libraries(zareduz PRIVATE zareduz_ui)
 
 # Renders the icon theme's pictures from the program's own icon at build time.
+set(ZAREDUZ_SVG_ICON ${PROJECT_SOURCE_DIR}/dist/${ZAREDUZ_APP_ID}.svg)
 add_executable(icon_renderer tools/icons/IconRenderer.cpp)
-target_link_libraries(icon_renderer PRIVATE Qt6::Gui zareduz_res)
+target_link_libraries(icon_renderer PRIVATE Qt6::Gui Qt6::Svg zareduz_res)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/icons/stamp
-    COMMAND icon_renderer ${CMAKE_CURRENT_BINARY_DIR}/icons ${ZAREDUZ_APP_ID}
+    COMMAND icon_renderer ${CMAKE_CURRENT_BINARY_DIR}/icons ${ZAREDUZ_APP_ID} ${ZAREDUZ_SVG_ICON}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/icons/stamp
-    DEPENDS icon_renderer
+    DEPENDS icon_renderer ${ZAREDUZ_SVG_ICON}
     COMMENT "Rendering the theme icons")
 add_custom_target(theme_icons ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/icons/stamp)
 

@@ -1,29 +1,59 @@
 include(GNUInstallDirs)
 
-install(TARGETS zareduz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Laid out as Debian lays out games: the command a player types is the launcher in the games
+# folder; the program itself lives in a folder of its own.
+set(ZAREDUZ_GAMES_DIR games)
+set(ZAREDUZ_PROGRAM_DIR lib/games/zareduz)
+set(ZAREDUZ_GAME_PATH ${CMAKE_INSTALL_PREFIX}/${ZAREDUZ_PROGRAM_DIR}/zareduz)
+set(ZAREDUZ_GAME_FROM_LAUNCHER ../${ZAREDUZ_PROGRAM_DIR}/zareduz)
+set(ZAREDUZ_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zareduz)
+
+install(TARGETS zareduz RUNTIME DESTINATION ${ZAREDUZ_PROGRAM_DIR})
 
 configure_file(dist/zareduz-launcher.in ${CMAKE_CURRENT_BINARY_DIR}/zareduz-launcher @ONLY)
-install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/zareduz-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/zareduz-launcher DESTINATION ${ZAREDUZ_GAMES_DIR}
+    RENAME zareduz)
 
 install(FILES dist/${ZAREDUZ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES dist/${ZAREDUZ_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(dist/${ZAREDUZ_APP_ID}.metainfo.xml.in
+    ${CMAKE_CURRENT_BINARY_DIR}/${ZAREDUZ_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZAREDUZ_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/icons/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
     FILES_MATCHING PATTERN "*.png")
-install(FILES dist/zareduz.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ZAREDUZ_SVG_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The man page and the changelog are installed compressed, as Debian asks.
+find_program(GZIP gzip REQUIRED)
+configure_file(dist/zareduz.6.in ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6 @ONLY)
+configure_file(dist/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+foreach(file zareduz.6 changelog)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz
+        COMMAND ${GZIP} -9nkf ${file}
+        DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${file}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        COMMENT "Compressing ${file}")
+endforeach()
+add_custom_target(compressed_docs ALL
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6.gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz dist/copyright README.md
+    DESTINATION ${ZAREDUZ_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zareduz)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zareduz developers")
 set(CPACK_PACKAGE_CONTACT "The Zareduz developers <zareduz@users.noreply.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guess the secret digits, scored in bulls and cows")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop game for one player: guess the computer's secret string of 4 to 10 digits, \
-scored in bulls and cows, with a best-scores table for every number of digits.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A desktop game for one player: guess the computer's secret string of 4 to
+10 digits, scored in bulls and cows, with a best-scores table for every
+number of digits. It plays with the keyboard alone and with a screen reader.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Worked out from the binary's libraries by dpkg-shlibdeps, not listed by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")

@@ -280,7 +280,9 @@ TEST_F(ScoreTableTest, AFifoIsRefusedAtOnceByEveryOperation) {
              table.resetFile();
          }},
     };
-    for (const auto& [name, operation] : operations) {
+    for (const auto& entry : operations) {
+        const char* name = entry.first;
+        const std::function<void()>& operation = entry.second;
         auto done = std::async(std::launch::async, [&operation]() -> std::string {
             try {
                 operation();

@@ -1,8 +1,20 @@
 #!/bin/sh
-# Installs the Debian packages that building, testing and playing need, when any is missing.
+# Installs the Debian packages a task needs, when any is missing:
+#   tools/install-deps.sh play   building and running the game
+#   tools/install-deps.sh test   also the tests, the fuzzer, the lint checks and the package check
+# As root it calls apt-get itself; otherwise through sudo.
 set -eu
-packages="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-private-dev libgl-dev
-clang clang-format libclang-rt-14-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev file $*"
+play="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core"
+test="libgtest-dev libbenchmark-dev qt6-base-private-dev clang clang-format libclang-rt-14-dev
+desktop-file-utils appstream dpkg-dev file lintian"
+case "${1:-}" in
+play) packages=$play ;;
+test) packages="$play $test" ;;
+*)
+    echo "usage: tools/install-deps.sh play|test" >&2
+    exit 2
+    ;;
+esac
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -48,10 +48,13 @@ int Application::run(int argc, char** argv) {
     try {
         InitInstance();
     } catch (const std::exception& error) {
-        ModalStack::messageBox(nullptr, QString::fromLocal8Bit(error.what()),
-                               QString::fromStdString(title_));
+        messageBox(error.what());
     }
     return quitRequested_ ? exitCode_ : 0;
+}
+
+void Application::messageBox(const std::string& text) {
+    ModalStack::messageBox(nullptr, QString::fromLocal8Bit(text), QString::fromStdString(title_));
 }
 
 void Application::postQuitRequest(int exitCode) {

@@ -34,6 +34,14 @@ protected:
     // Runs the program; its result is not used.
     virtual bool InitInstance() = 0;
 
+    // A message box with no owner, centred on the screen; text is in the system's encoding.
+    void messageBox(const std::string& text);
+    // Ends the program with exitCode once InitInstance returns.
+    void endWith(int exitCode) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
+
 private:
     std::unique_ptr<QObject> context_; // posted requests die with the application
     std::string title_;

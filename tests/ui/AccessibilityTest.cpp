@@ -167,8 +167,8 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
                   (std::vector<std::string>{
                       R"(Button "OK")",
                       R"(Graphic "Zareduz")",
-                      R"(StaticText "Feedback: see the README")",
-                      R"(StaticText "Free software, 2026")",
+                      R"(StaticText "Free software under the MIT licence")",
+                      R"(StaticText "Rules: man 6 zareduz")",
                       R"(StaticText "Written by the Zareduz developers")",
                       R"(StaticText "Zareduz Version 1.0")",
                   }));

@@ -5,6 +5,7 @@
 #include "platform/dialog/MessageTable.h"
 #include "platform/dialog/Windows1252.h"
 #include "tests/support/UiDriver.h"
+#include "ui/LaunchErrorApp.h"
 #include "ui/MainDialog.h"
 
 #include <QApplication>
@@ -218,4 +219,14 @@ TEST_F(FrameworkTest, RightClickOnTheBackgroundOpensTheSystemMenu) {
         ui.clickMenuItem("&Close\tAlt+F4");
     });
     EXPECT_EQ(app.outerResult, 2) << "Close is Cancel";
+}
+
+TEST(LaunchError, IsShownInAWindowAndEndsWithCodeOne) {
+    LaunchErrorApp app("zareduz: cannot create the score folder \"/dev/null/zareduz\"");
+    UiDriver ui;
+    const int code = ui.play(app, [&ui](UiDriver&) -> Script {
+        co_await ui.message("zareduz: cannot create the score folder \"/dev/null/zareduz\"");
+        ui.keyToFocus(Qt::Key_Return);
+    });
+    EXPECT_EQ(code, 1);
 }

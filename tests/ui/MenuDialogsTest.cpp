@@ -309,9 +309,13 @@ TEST_F(MenuDialogs, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
             t.ui.clickMenuItem(item);
         };
         systemMenuCommand("Ma&ximize");
-        co_await t.ui.until([&] { return t.window->isMaximized(); }, "a maximized window");
-        EXPECT_GT(t.window->width(), normal.width());
-        EXPECT_GT(t.window->height(), normal.height());
+        // The state changes a moment before the new size arrives.
+        co_await t.ui.until(
+            [&] {
+                return t.window->isMaximized() && t.window->width() > normal.width() &&
+                       t.window->height() > normal.height();
+            },
+            "a maximized window");
         EXPECT_EQ(start->mapTo(t.window, QPoint(0, 0)), startAt);
 
         systemMenuCommand("&Restore");
