@@ -3,6 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
 # The dialog framework: templates, data exchange, message tables and modal runs over Qt Widgets.
 # It knows nothing of the game.
 add_library(zareduz_dialog STATIC
+    platform/dialog/Announcer.cpp
     platform/dialog/Application.cpp
     platform/dialog/ClientArea.cpp
     platform/dialog/ControlBuilder.cpp
@@ -15,6 +16,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
+    platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp

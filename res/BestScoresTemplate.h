@@ -67,6 +67,9 @@ constexpr auto makeControls() {
 
 inline constexpr auto controls = makeControls();
 
+// The frame around the table's texts: row labels, column header and cells.
+inline constexpr Rect table = {7, 7, 193, 257};
+
 } // namespace bestScoresDialog
 
 inline constexpr DialogTemplate bestScoresTemplate{

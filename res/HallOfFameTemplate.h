@@ -38,6 +38,9 @@ inline constexpr ControlTemplate controls[] = {
     {idStatic, ControlKind::Static, "Mind Master.", {63, 51, 64, 9}, Style::AlignLeft},
 };
 
+// Where the texts stand that read as one sentence around the attempts, digits and rank.
+inline constexpr Rect sentence = {19, 27, 150, 35};
+
 } // namespace hallOfFameDialog
 
 inline constexpr DialogTemplate hallOfFameTemplate{

@@ -66,25 +66,17 @@ inline constexpr ControlTemplate controls[] = {
 
 inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Popup, "&Game"},
-    {MenuItemKind::Item, "&New", MainCommand::New},
+    {MenuItemKind::Item, "&New", MainCommand::New, "Ctrl+N; F2"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "&Best Attempts", MainCommand::BestAttempts},
     {MenuItemKind::Separator},
-    {MenuItemKind::Item, "E&xit", MainCommand::Exit},
+    {MenuItemKind::Item, "E&xit", MainCommand::Exit, "Ctrl+Q"},
     {MenuItemKind::EndPopup},
     {MenuItemKind::Popup, "&Help"},
-    {MenuItemKind::Item, "&About Zareduz", MainCommand::About},
+    {MenuItemKind::Item, "&About Zareduz", MainCommand::About, "F1"},
     {MenuItemKind::EndPopup},
-};
-
-// Keys that work anywhere in the window, besides the menu's own.
-inline constexpr AcceleratorTemplate accelerators[] = {
-    {"Ctrl+N", MainCommand::New},
-    {"F2", MainCommand::New},
-    {"Ctrl+Q", MainCommand::Exit},
-    {"F1", MainCommand::About},
 };
 
 } // namespace mainDialog
@@ -98,5 +90,4 @@ inline constexpr DialogTemplate mainDialogTemplate{
         Style::ModalFrame | Style::AppWindow,
     mainDialog::controls,
     mainDialog::menu,
-    mainDialog::accelerators,
 };

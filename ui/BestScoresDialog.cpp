@@ -35,6 +35,7 @@ bool BestScoresDialog::OnInitDialog() {
         setControlText(bestScoresDialog::nameCell(k), {});
     }
     const ScoreTable::Bytes file = scores_.readForDisplay();
+    std::string reading;
     for (std::size_t k = 0; k < ScoreTable::recordCount; ++k) {
         const ScoreRecord record = ScoreRecord::decode(file.data() + k * ScoreRecord::size);
         const int index = static_cast<int>(k);
@@ -45,7 +46,12 @@ bool BestScoresDialog::OnInitDialog() {
         const std::string row = rowText(k) + ": " + attempts + ", " + record.nameText();
         setControlDescription(bestScoresDialog::attemptsCell(index), row);
         setControlDescription(bestScoresDialog::nameCell(index), row);
+        reading += row + ". ";
     }
+    // The labels, the header and the cells stand apart; read as they stand, the numbers and
+    // names would be heard without their rows.
+    reading.pop_back();
+    setReading(reading, bestScoresDialog::table);
     return true;
 }
 

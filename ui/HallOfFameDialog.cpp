@@ -20,8 +20,8 @@ void HallOfFameDialog::DoDataExchange(DataExchange& exchange) {
 bool HallOfFameDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     updateData(false);
-    // The sentence a screen reader reads when the dialog opens, with the values in place.
-    setDescription(shownTexts());
+    // Read piece by piece, the sentence would lose its values and its order.
+    setReading(shownTexts(hallOfFameDialog::sentence), hallOfFameDialog::sentence);
     return true;
 }
 

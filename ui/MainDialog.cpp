@@ -117,7 +117,7 @@ void MainDialog::onGuessChanged() {
         game_.scoreGuess();
         game_.guessText.clear();
         updateData(false);
-        setControlDescription(MainId::Guess, resultText());
+        announce(MainId::Guess, resultText());
     }
     if (game_.isWon()) {
         runWinSequence();

@@ -4,10 +4,12 @@
 #include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/RadioButton.h"
 #include "platform/dialog/ReadableColours.h"
 #include "platform/dialog/StaticText.h"
 
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,7 +126,7 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         break;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(text, &client_);
+        auto* radio = new RadioButton(text, &client_);
         // Auto-exclusive makes it a radio button to assistive technology; the group decides
         // exclusivity all the same.
         radio->setAutoExclusive(true);
@@ -201,6 +203,7 @@ QMenuBar* ControlBuilder::buildMenuBar(QWidget& window, std::span<const MenuItem
         case MenuItemKind::Item: {
             QAction* action = menu->addAction(QtText::fromBytes(item.text));
             action->setObjectName(QString::number(item.id.value));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.keys)));
             QObject::connect(action, &QAction::triggered, &window,
                              [notify, id = item.id] { notify(Notification::Command, id); });
             break;

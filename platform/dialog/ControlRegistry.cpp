@@ -143,6 +143,15 @@ void ControlRegistry::setDescription(ItemId id, const QString& description) {
     }
 }
 
+void ControlRegistry::markAsReading(const QRect& area, QWidget& window) {
+    for (const Control& control : controls_) {
+        if (control.label != nullptr && control.label->buddy() == nullptr &&
+            area.contains(control.frame)) {
+            control.label->setBuddy(&window);
+        }
+    }
+}
+
 void ControlRegistry::focus(ItemId id) const {
     if (QWidget* w = widget(id)) {
         w->setFocus(Qt::TabFocusReason);

@@ -60,6 +60,9 @@ public:
     // top, left to right within a row, joined by single spaces.
     QString textsWithin(const QRect& area) const;
     void setDescription(ItemId id, const QString& description);
+    // The static texts within area that label no field become labels of the window: a screen
+    // reader then reads the window's description instead of each of them.
+    void markAsReading(const QRect& area, QWidget& window);
 
     void focus(ItemId id) const;
     void focusFirstTabStop() const;

@@ -114,18 +114,25 @@ void Dialog::setControlDescription(ItemId id, std::string_view description) {
     }
 }
 
-void Dialog::setDescription(std::string_view description) {
+void Dialog::announce(ItemId id, std::string_view text) {
     if (window_ != nullptr) {
-        window_->setAccessibleDescription(QtText::fromBytes(description));
+        setControlDescription(id, text);
+        window_->announce(QtText::fromBytes(text));
     }
 }
 
-std::string Dialog::shownTexts() const {
+void Dialog::setReading(std::string_view reading, Rect area) {
+    if (window_ != nullptr) {
+        window_->setAccessibleDescription(QtText::fromBytes(reading));
+        window_->controls().markAsReading(window_->toPixels(area), *window_);
+    }
+}
+
+std::string Dialog::shownTexts(Rect area) const {
     if (window_ == nullptr) {
         return {};
     }
-    return QtText::toBytes(
-        window_->controls().textsWithin(QRect(QPoint(0, 0), window_->clientSize())));
+    return QtText::toBytes(window_->controls().textsWithin(window_->toPixels(area)));
 }
 
 std::string Dialog::text(ItemId id) const {

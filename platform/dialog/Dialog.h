@@ -38,12 +38,17 @@ public:
 
     void enableControl(ItemId id, bool enable);
     void setControlText(ItemId id, std::string_view text);
-    // What assistive technology says of a control, or of the whole dialog, besides its name;
-    // a change is announced to it.
+    // What assistive technology says of a control besides its name.
     void setControlDescription(ItemId id, std::string_view description);
-    void setDescription(std::string_view description);
-    // Every static text of the dialog as shown, in reading order.
-    std::string shownTexts() const;
+    // Describes a control with text and has a listening screen reader say it at once, while
+    // the focus stays where it is: the outcome of what the player just did there.
+    void announce(ItemId id, std::string_view text);
+    // What a screen reader reads when the dialog opens, in place of the static texts within
+    // area (dialog units), which it would otherwise read one by one and out of their sense.
+    // The texts stay as they are for a reader that explores the window.
+    void setReading(std::string_view reading, Rect area);
+    // The static texts within area (dialog units) as shown, in reading order.
+    std::string shownTexts(Rect area) const;
 
     // A message box over this dialog with an OK button and no icon; without a caption of its own
     // it is captioned with the application's title.

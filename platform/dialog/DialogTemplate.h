@@ -73,6 +73,9 @@ struct MenuItemTemplate {
     MenuItemKind kind;
     const char* text = "";
     ItemId id = {};
+    // The keys that choose the item from anywhere in the window, shown beside it, written as
+    // in "Ctrl+N; F2".
+    const char* keys = "";
 };
 
 // A key that works anywhere in the dialog: it clicks the dialog's button with that id, or sends

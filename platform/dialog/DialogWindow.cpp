@@ -1,5 +1,6 @@
 #include "platform/dialog/DialogWindow.h"
 
+#include "platform/dialog/Announcer.h"
 #include "platform/dialog/ClientArea.h"
 #include "platform/dialog/ControlBuilder.h"
 #include "platform/dialog/ControlEdges.h"
@@ -51,8 +52,8 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
     setWindowIconText(windowTitle());
     setFont(DialogFont::forTemplate(t));
     setSizeGripEnabled(false);
-    const DialogUnits units{DialogFont::baseUnits(font())};
-    const Size client = units.toPixels(t.size);
+    units_ = DialogUnits{DialogFont::baseUnits(font())};
+    const Size client = units_.toPixels(t.size);
     const auto notifier = [this](Notification n, ItemId id) {
         notify(n, id);
     };
@@ -68,7 +69,7 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
                                          rightButtonDown(at, global);
                                      }});
     client_->setGeometry(0, top, client.width, client.height);
-    controls_ = ControlBuilder(*client_, units, notifier).build(t.controls);
+    controls_ = ControlBuilder(*client_, units_, notifier).build(t.controls);
 
     // A window that can be maximized can grow; its controls keep their places.
     const QSize designed(client.width, top + client.height);
@@ -109,6 +110,11 @@ void DialogWindow::accelerate(ItemId id) {
     if (button == nullptr) {
         send({Notification::Command, id});
     } else if (button->isEnabled()) {
+        // A key that picks a choice also takes the focus there, as a mnemonic does, so that a
+        // screen reader presents the choice now checked.
+        if (control->radio != nullptr) {
+            button->setFocus(Qt::ShortcutFocusReason);
+        }
         button->click();
     }
 }
@@ -119,6 +125,18 @@ void DialogWindow::send(Message message) {
 
 QSize DialogWindow::clientSize() const {
     return client_->size();
+}
+
+QRect DialogWindow::toPixels(Rect area) const {
+    const Rect r = units_.toPixels(area);
+    return {r.x, r.y, r.width, r.height};
+}
+
+void DialogWindow::announce(const QString& text) {
+    if (announcer_ == nullptr) {
+        announcer_ = new Announcer(*client_);
+    }
+    announcer_->announce(text);
 }
 
 void DialogWindow::showEvent(QShowEvent* event) {

@@ -2,10 +2,12 @@
 
 #include "platform/dialog/ControlRegistry.h"
 #include "platform/dialog/DialogTemplate.h"
+#include "platform/dialog/DialogUnits.h"
 #include "platform/dialog/Message.h"
 
 #include <QDialog>
 
+class Announcer;
 class ClientArea;
 class MessageTarget;
 class QMenuBar;
@@ -36,7 +38,10 @@ public:
     };
 
     QSize clientSize() const;
+    QRect toPixels(Rect area) const;
     void placeCentred();
+    // Says text to a listening screen reader; the focus stays where it is.
+    void announce(const QString& text);
     // Inside a paint message only.
     void drawIcon(QPoint at, const IconResource& icon);
     void showSystemMenu(QPoint globalPosition);
@@ -59,6 +64,8 @@ private:
     const SystemMenu& systemMenu_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
+    Announcer* announcer_ = nullptr; // made on first use
+    DialogUnits units_;
     ControlRegistry controls_;
     QPainter* painter_ = nullptr;
     int quiet_ = 0;

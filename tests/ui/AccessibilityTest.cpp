@@ -3,8 +3,11 @@
 #include "platform/dialog/ReadableColours.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QRadioButton>
@@ -185,6 +188,18 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
                   "5 digits, Very Good: 999, Anonymous");
         EXPECT_EQ(description(UiDriver::control(UiDriver::activeDialog(), 1030 + 2 * 20 + 1)),
                   "10 digits, Good: 999, Anonymous");
+        // Read when the dialog opens: every row with its values, and none of the texts alone.
+        const QString rows = description(UiDriver::activeDialog());
+        EXPECT_TRUE(rows.startsWith("4 digits, Best: 999, Anonymous. 4 digits, Very Good: 999, "
+                                    "Anonymous. 4 digits, Good: 999, Anonymous. 5 digits, Best"))
+            << rows.toStdString();
+        EXPECT_TRUE(rows.endsWith("10 digits, Good: 999, Anonymous.")) << rows.toStdString();
+        EXPECT_EQ(std::count_if(best.begin(), best.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with("StaticText") &&
+                                           !line.ends_with("labels Dialog");
+                                }),
+                  0);
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
 
@@ -195,19 +210,19 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
                       R"(Button "OK")",
                       R"(EditableText "Enter your Name :" labelled by StaticText = "Anonymous")",
                       R"(Grouping "Famous")",
-                      R"(StaticText "1")",
-                      R"(StaticText "4")",
-                      R"(StaticText "Digit Hall Of Fame as")",
+                      R"(StaticText "1" labels Dialog)",
+                      R"(StaticText "4" labels Dialog)",
+                      R"(StaticText "Digit Hall Of Fame as" labels Dialog)",
                       R"(StaticText "Enter your Name :" labels EditableText)",
-                      R"(StaticText "Mind Master.")",
-                      R"(StaticText "The Best")",
-                      R"(StaticText "You have taken ")",
-                      R"(StaticText "attempts and have ")",
-                      R"(StaticText "qulified to enter the")",
+                      R"(StaticText "Mind Master." labels Dialog)",
+                      R"(StaticText "The Best" labels Dialog)",
+                      R"(StaticText "You have taken " labels Dialog)",
+                      R"(StaticText "attempts and have " labels Dialog)",
+                      R"(StaticText "qulified to enter the" labels Dialog)",
                   }));
-        EXPECT_EQ(description(hall),
-                  "You have taken 1 attempts and have qulified to enter the 4 "
-                  "Digit Hall Of Fame as The Best Mind Master. Enter your Name :");
+        // The pieces of the sentence are read once, whole, as the dialog's description.
+        EXPECT_EQ(description(hall), "You have taken 1 attempts and have qulified to enter the 4 "
+                                     "Digit Hall Of Fame as The Best Mind Master.");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.message(wellDone);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())->role(),
@@ -234,25 +249,54 @@ TEST_F(Accessibility, DisplayFieldsAreReadableInLightAndDarkPalettes) {
     QApplication::setPalette(original);
 }
 
+// The widget that carries announcements to a screen reader, once one was made.
+QWidget* announcer(QWidget* window) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Qt before 6.5 sends a description change without its text, so Orca cannot speak it; a
+// notification that appears says the result instead. Later versions need only the description.
+constexpr int notificationsPerResult = QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? 1 : 0;
+
 TEST_F(Accessibility, AScoredGuessIsDescribedOnTheGuessFieldAndAnnounced) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<Accessibility&>(g);
         co_await t.startKnownGame();
         QWidget* guess = UiDriver::control(t.window, ids::guess);
-        events().clear();
-        t.ui.type(guess, "0853");
-        co_await t.ui.textIs(t.window, ids::attempts, "1");
-        EXPECT_EQ(description(guess), "Attempt 1: 0 bulls, 4 cows");
-        EXPECT_EQ(std::count(events().begin(), events().end(),
-                             std::pair<QObject*, QAccessible::Event>(
-                                 guess, QAccessible::DescriptionChanged)),
-                  1);
-        t.ui.type(guess, "3581");
-        co_await t.ui.textIs(t.window, ids::attempts, "2");
-        EXPECT_EQ(description(guess), "Attempt 2: 3 bulls, 0 cows");
-        t.ui.type(guess, "1538");
-        co_await t.ui.textIs(t.window, ids::attempts, "3");
-        EXPECT_EQ(description(guess), "Attempt 3: 1 bull, 2 cows");
+        guess->setFocus();
+        const auto count = [](QObject* object, QAccessible::Event type) {
+            return std::count(events().begin(), events().end(),
+                              std::pair<QObject*, QAccessible::Event>(object, type));
+        };
+        const struct {
+            const char* guess;
+            const char* result;
+        } turns[] = {
+            {"0853", "Attempt 1: 0 bulls, 4 cows"},
+            {"3581", "Attempt 2: 3 bulls, 0 cows"},
+            {"1538", "Attempt 3: 1 bull, 2 cows"},
+        };
+        for (const auto& turn : turns) {
+            events().clear();
+            t.ui.type(guess, turn.guess);
+            co_await t.ui.until([&] { return description(guess) == turn.result; }, turn.result);
+            EXPECT_EQ(count(guess, QAccessible::DescriptionChanged), 1);
+            QWidget* notification = announcer(t.window);
+            EXPECT_EQ(notification != nullptr, notificationsPerResult > 0);
+            if (notificationsPerResult > 0 && notification != nullptr) {
+                EXPECT_EQ(notification->accessibleName(), turn.result);
+                EXPECT_EQ(count(notification, QAccessible::ObjectShow), notificationsPerResult);
+            }
+            EXPECT_TRUE(guess->hasFocus()) << "the focus stays in the guess field";
+        }
+        // The notification is for screen readers only.
+        QWidget* notification = announcer(t.window);
+        EXPECT_TRUE(notification == nullptr || notification->width() <= 1);
     });
 }
 
@@ -301,22 +345,25 @@ TEST_F(Accessibility, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
         const auto checked = [settings](int id) {
             return static_cast<QRadioButton*>(UiDriver::control(settings, id))->isChecked();
         };
+        const auto focused = [settings](int id) {
+            return QApplication::focusWidget() == UiDriver::control(settings, id);
+        };
+        // A digit key checks its choice and takes the focus there, so a screen reader says it.
         t.ui.keyToFocus(Qt::Key_7);
-        co_await t.ui.until([&] { return checked(1011); }, "7 to be chosen");
+        co_await t.ui.until([&] { return checked(1011) && focused(1011); }, "7 to be chosen");
         t.ui.keyToFocus(Qt::Key_0);
-        co_await t.ui.until([&] { return checked(1014) && !checked(1011); }, "10 to be chosen");
+        co_await t.ui.until([&] { return checked(1014) && !checked(1011) && focused(1014); },
+                            "10 to be chosen");
         // The tab stops stay OK and Cancel.
-        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(settings, ids::ok));
         t.ui.keyToFocus(Qt::Key_Tab);
-        co_await t.ui.until(
-            [settings] { return QApplication::focusWidget() == UiDriver::control(settings, 2); },
-            "Tab to reach Cancel");
+        co_await t.ui.until([&] { return focused(ids::ok); }, "Tab to reach OK");
+        t.ui.keyToFocus(Qt::Key_Tab);
+        co_await t.ui.until([&] { return focused(2); }, "Tab to reach Cancel");
         t.ui.keyToFocus(Qt::Key_Right);
-        co_await t.ui.until(
-            [settings] {
-                return QApplication::focusWidget() == UiDriver::control(settings, ids::ok);
-            },
-            "an arrow key to reach OK");
+        co_await t.ui.until([&] { return focused(ids::ok); }, "an arrow key to reach OK");
+        // Enter accepts, also with the focus on a choice.
+        t.ui.keyToFocus(Qt::Key_0);
+        co_await t.ui.until([&] { return focused(1014); }, "10 to take the focus");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.backToMain();
         EXPECT_EQ(t.shown(ids::digitCount), "10");
@@ -328,4 +375,24 @@ TEST_F(Accessibility, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
         t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
     });
     EXPECT_EQ(code, 18);
+}
+
+TEST_F(Accessibility, MenuItemsShowTheKeysThatChooseThem) {
+    play([](GameFixture& t) -> Script {
+        co_await t.ui.settled();
+        std::map<QString, QString> keys;
+        for (const QAction* action : t.window->findChildren<QAction*>()) {
+            if (!action->isSeparator() && action->menu() == nullptr) {
+                keys[action->text()] =
+                    QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText);
+            }
+        }
+        EXPECT_EQ(keys, (std::map<QString, QString>{
+                            {"&New", "Ctrl+N; F2"},
+                            {"Game &Settings", ""},
+                            {"&Best Attempts", ""},
+                            {"E&xit", "Ctrl+Q"},
+                            {"&About Zareduz", "F1"},
+                        }));
+    });
 }

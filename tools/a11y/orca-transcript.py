@@ -1,0 +1,227 @@
+#!/usr/bin/python3
+"""Plays a keyboard-only game of Zareduz with the screen reader Orca listening and prints what
+Orca said, one utterance a line. See orca-transcript.sh for how it is run.
+
+Everything runs in a world of its own: an X server (Xvfb), a D-Bus session, the AT-SPI bus and
+Orca with a fresh home folder and no speech server; Orca's debug log, which records every
+utterance, is read as it is written. Each process started here is ended before the tool ends.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+STEP_TIMEOUT = 20.0
+ORCA_START = r"""
+import runpy, sys
+from orca import debug, settings
+# Without a sound card Orca would block on speech-dispatcher; it still logs every utterance.
+settings.speechServerFactory = ''
+debug.debugLevel = debug.LEVEL_INFO
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], 'w', buffering=1)
+sys.argv = ['orca', '-d', 'braille']
+runpy.run_path('/usr/bin/orca', run_name='__main__')
+"""
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?$")
+
+
+class Failed(Exception):
+    pass
+
+
+class World:
+    """The processes of one run, each in a process group of its own."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.groups = []
+        self.env = dict(os.environ)
+        for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                     "XDG_CACHE_HOME"):
+            path = os.path.join(folder, name.lower())
+            os.makedirs(path, mode=0o700)
+            self.env[name] = path
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        self.env["NO_AT_BRIDGE"] = "0"
+        self.env["GTK_A11Y"] = "atspi"
+
+    def start(self, args, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+        self.groups.append(process)
+        return process
+
+    def start_x_and_buses(self):
+        read, write = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise Failed("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failed("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+    def end(self):
+        for process in reversed(self.groups):
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    process.wait(timeout=3)
+                    # The group may hold children that outlive their parent.
+                    os.killpg(process.pid, signal.SIGKILL)
+                except (subprocess.TimeoutExpired, ProcessLookupError):
+                    pass
+                else:
+                    break
+            if process.stdout is not None:
+                process.stdout.close()
+
+
+class Transcript:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.said = []
+        self.heard = 0  # utterances already matched by a wait
+        self.offset = 0
+        self.rest = ""
+
+    def poll(self):
+        if not os.path.exists(self.path):
+            return
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            log.seek(self.offset)
+            chunk = log.read()
+            self.offset = log.tell()
+        lines = (self.rest + chunk).split("\n")
+        self.rest = lines.pop()
+        for line in lines:
+            match = UTTERANCE.search(line)
+            if match and match.group(1).strip():
+                self.said.append(match.group(1).strip())
+
+    def wait_for(self, pattern, what):
+        """Waits for an utterance after the last one waited for that matches pattern."""
+        expression = re.compile(pattern)
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < deadline:
+            self.poll()
+            for index in range(self.heard, len(self.said)):
+                if expression.search(self.said[index]):
+                    self.heard = index + 1
+                    return
+            time.sleep(0.1)
+        raise Failed("Orca never said " + what)
+
+
+def keys(world, *names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "80", name], env=world.env, check=True)
+        time.sleep(0.15)
+
+
+def type_digits(world, text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], env=world.env, check=True)
+
+
+def play(world, build, transcript):
+    world.start(["/usr/bin/python3", "-c", ORCA_START, transcript.path])
+    transcript.wait_for(r"^Screen reader on", "that it is on")
+    game_env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                    LD_PRELOAD=os.path.join(build, "tests", "libfixed_draw.so"))
+    scores = os.path.join(world.folder, "game")
+    os.mkdir(scores)
+    game = subprocess.Popen([os.path.join(build, "zareduz")], env=game_env, cwd=scores,
+                            start_new_session=True, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    world.groups.append(game)
+    transcript.wait_for(r"Strobe to start push button", "the start button")
+
+    # Every draw is secret 3580246899 (see fixed_draw), so 3580 wins a four-digit game.
+    keys(world, "ctrl+n", "Tab")
+    transcript.wait_for(r"^Number : text", "the guess field")
+    for guess, result in (("0853", "Attempt 1: 0 bulls, 4 cows"),
+                          ("3581", "Attempt 2: 3 bulls, 0 cows")):
+        type_digits(world, guess)
+        transcript.wait_for(re.escape(result), repr(result))
+    type_digits(world, "3580")
+    transcript.wait_for(r"Hall Of Fame dialog", "the Hall of Fame")
+    transcript.wait_for(r"^Enter your Name : text", "the name field")
+    keys(world, "Return")
+    transcript.wait_for(r"Well Done player", "the closing message")
+    keys(world, "Return")
+    transcript.wait_for(r"Strobe to start push button", "the main window again")
+
+    keys(world, "alt+g", "s")
+    transcript.wait_for(r"Zareduz Settings dialog", "the Settings dialog")
+    keys(world, "6")
+    transcript.wait_for(r"^6\.?$", "the choice of 6")
+    transcript.wait_for(r"radio button", "the radio button of 6")
+    keys(world, "Return")
+    transcript.wait_for(r"Strobe to start push button", "the main window after Settings")
+
+    keys(world, "alt+g", "b")
+    transcript.wait_for(r"Zareduz Best Scores dialog", "the Best Scores dialog")
+    keys(world, "Escape")
+    transcript.wait_for(r"Strobe to start push button", "the main window after Best Scores")
+
+    keys(world, "F1")
+    transcript.wait_for(r"About zareduz dialog", "the About box")
+    keys(world, "Escape")
+    transcript.wait_for(r"Strobe to start push button", "the main window after About")
+    keys(world, "ctrl+q")
+    try:
+        code = game.wait(timeout=STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failed("Ctrl+Q did not end the game")
+    if code != 18:
+        raise Failed("the game ended with status %d" % code)
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print("usage: orca-transcript.sh BUILD_DIR [ORCA_LOG]", file=sys.stderr)
+        return 2
+    build = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory(prefix="orca-transcript-") as folder:
+        world = World(folder)
+        transcript = Transcript(os.path.join(folder, "orca.log"))
+        status = 0
+        try:
+            world.start_x_and_buses()
+            play(world, build, transcript)
+            time.sleep(0.5)
+        except (Failed, subprocess.CalledProcessError) as error:
+            print("orca-transcript: %s" % error, file=sys.stderr)
+            status = 1
+        finally:
+            world.end()
+            transcript.poll()
+            if len(sys.argv) == 3 and os.path.exists(transcript.path):
+                shutil.copyfile(transcript.path, sys.argv[2])
+        for utterance in transcript.said:
+            print(utterance)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
