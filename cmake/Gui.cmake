@@ -13,6 +13,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/Dialog.cpp
     platform/dialog/DialogFont.cpp
     platform/dialog/DialogWindow.cpp
+    platform/dialog/ErrorText.cpp
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
@@ -21,7 +22,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp
     platform/dialog/Windows1252.cpp)
-target_link_libraries(zareduz_dialog PUBLIC zareduz_root Qt6::Widgets)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets)
 
 # Dialog templates, menu, strings and icon, as data in the framework's plain types.
 add_library(zareduz_res INTERFACE)
@@ -39,6 +40,7 @@ target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}"
 target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog zareduz_res)
 
 add_executable(zareduz ui/main.cpp)
+target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")
 target_link_libraries(zareduz PRIVATE zareduz_ui)
 
 # Renders the icon theme's pictures from the program's own icon at build time.

@@ -1,16 +1,33 @@
 #include "platform/dialog/Application.h"
 
+#include "platform/dialog/ErrorText.h"
 #include "platform/dialog/ModalStack.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 
 namespace {
 
 Application* currentApplication = nullptr;
+
+// Qt ends the process with an abort when it can open no window at all; a player who started the
+// game without a desktop is told so, and the game ends with status 1.
+void noWindowSystem(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    } else {
+        std::fputs("zareduz: cannot open a window: this game needs a graphical desktop (an X11 "
+                   "or Wayland display)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+}
 
 std::string titleFrom(const char* programPath) {
     return programPath != nullptr ? std::filesystem::path(programPath).stem().string()
@@ -38,23 +55,29 @@ int Application::run(int argc, char** argv) {
     argc_ = argc;
     std::unique_ptr<QApplication> owned;
     if (QCoreApplication::instance() == nullptr) {
+        const QtMessageHandler previous = qInstallMessageHandler(noWindowSystem);
         owned = std::make_unique<QApplication>(argc_, argv);
+        qInstallMessageHandler(previous);
     }
     if (!desktopId_.empty()) {
         QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId_));
     }
     quitRequested_ = false;
     exitCode_ = 0;
+    // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which is reported
+    // like any other failed write, instead of ending the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         InitInstance();
-    } catch (const std::exception& error) {
-        messageBox(error.what());
+    } catch (...) {
+        ModalStack::messageBox(nullptr, ErrorText::ofCurrentException(),
+                               QString::fromStdString(title_));
     }
     return quitRequested_ ? exitCode_ : 0;
 }
 
 void Application::messageBox(const std::string& text) {
-    ModalStack::messageBox(nullptr, QString::fromLocal8Bit(text), QString::fromStdString(title_));
+    ModalStack::messageBox(nullptr, ErrorText::fromLocale(text), QString::fromStdString(title_));
 }
 
 void Application::postQuitRequest(int exitCode) {

@@ -3,6 +3,7 @@
 #include "platform/dialog/Application.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/DialogWindow.h"
+#include "platform/dialog/ErrorText.h"
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/QtText.h"
 
@@ -17,9 +18,17 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent)
 
 Dialog::~Dialog() = default;
 
-int Dialog::doModal() {
+namespace {
+
+bool quitRequested() {
     const Application* app = Application::current();
-    if ((app != nullptr && app->quitRequested()) || window_ != nullptr) {
+    return app != nullptr && app->quitRequested();
+}
+
+} // namespace
+
+int Dialog::doModal() {
+    if (quitRequested() || window_ != nullptr) {
         return quitResult;
     }
     QWidget* owner = parent_ != nullptr ? parent_->window_.get() : ModalStack::activeDialogWindow();
@@ -34,7 +43,10 @@ int Dialog::doModal() {
         ended_ = false;
         initDialog();
         result = endResult_;
-        if (!ended_) {
+        // A quit request can come while the initialization shows a message.
+        if (quitRequested()) {
+            result = quitResult;
+        } else if (!ended_) {
             window_->placeCentred();
             result = ModalStack::exec(*window_);
         }
@@ -47,8 +59,8 @@ void Dialog::initDialog() {
     bool focusFirst = true;
     try {
         focusFirst = OnInitDialog();
-    } catch (const std::exception& error) {
-        reportError(error.what());
+    } catch (...) {
+        reportError();
     }
     if (focusFirst && window_ != nullptr) {
         window_->controls().focusFirstTabStop();
@@ -75,8 +87,8 @@ bool Dialog::updateData(bool saveAndValidate) {
         return true;
     } catch (const DataExchange::Failed&) {
         return false;
-    } catch (const std::exception& error) {
-        reportError(error.what());
+    } catch (...) {
+        reportError();
         return false;
     }
 }
@@ -164,15 +176,19 @@ void Dialog::message(std::string_view text) {
 }
 
 void Dialog::messageBox(std::string_view text, std::string_view caption) {
+    showMessage(QtText::fromBytes(text), QtText::fromBytes(caption));
+}
+
+void Dialog::showMessage(const QString& text, const QString& caption) {
     const Application* app = Application::current();
     if (app != nullptr && app->quitRequested()) {
         return;
     }
-    const QString title = !caption.empty() ? QtText::fromBytes(caption)
-                          : app != nullptr ? QtText::fromBytes(app->title())
-                                           : QCoreApplication::applicationName();
+    const QString title = !caption.isEmpty() ? caption
+                          : app != nullptr   ? QtText::fromBytes(app->title())
+                                             : QCoreApplication::applicationName();
     QWidget* parent = window_ != nullptr ? window_.get() : ModalStack::activeDialogWindow();
-    ModalStack::messageBox(parent, QtText::fromBytes(text), title);
+    ModalStack::messageBox(parent, text, title);
 }
 
 void Dialog::setIcon(const IconResource& icon) {
@@ -206,8 +222,8 @@ bool Dialog::sendMessage(Message& message) {
             return true;
         }
         defaultMessage(message);
-    } catch (const std::exception& error) {
-        reportError(error.what());
+    } catch (...) {
+        reportError();
     }
     return false;
 }
@@ -271,6 +287,7 @@ void Dialog::defaultSysCommand(unsigned command) {
     }
 }
 
-void Dialog::reportError(const char* what) {
-    messageBox(what);
+// Inside a catch block only.
+void Dialog::reportError() {
+    showMessage(ErrorText::ofCurrentException(), {});
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 class DataExchange;
+class QString;
 class DialogWindow;
 
 // A modal dialog built from a template. Its window exists only while doModal runs; the dialog
@@ -95,7 +96,8 @@ private:
     void message(std::string_view text) override;
 
     void defaultMessage(Message& message);
-    void reportError(const char* what);
+    void reportError();
+    void showMessage(const QString& text, const QString& caption);
     void initDialog();
 
     const DialogTemplate& template_;

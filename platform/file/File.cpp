@@ -27,9 +27,10 @@ File::ErrorRecord::Cause causeOf(int osError) {
 }
 
 // Never blocking: a FIFO would otherwise hold the open until another process opened its other
-// end. Regular files and devices get blocking reads and writes back once open.
+// end. Never taking a terminal as the controlling one. Regular files get blocking reads and
+// writes back once open.
 int openFlags(File::OpenMode mode) {
-    int flags = O_CLOEXEC | O_NONBLOCK;
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     switch (mode.access) {
     case File::Access::Read:
         flags |= O_RDONLY;
@@ -50,56 +51,60 @@ int openFlags(File::OpenMode mode) {
     return flags;
 }
 
+// Why a file of this kind cannot hold data of ours, or 0 for a regular file. A device would
+// swallow what is written (/dev/null), fill a read with zeros (/dev/zero), take the bytes over a
+// disk (a block device) or wait for a person (a terminal).
+int unusableKind(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR; // a read-only open of a directory would succeed
+    }
+    return S_ISREG(info.st_mode) ? 0 : notRegularFile;
+}
+
 } // namespace
 
 File::~File() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
+    closeQuietly();
 }
 
 bool File::open(const std::string& fileName, OpenMode mode, ErrorRecord* error) {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
+    closeQuietly();
     fileName_ = fileName;
-    do {
-        fd_ = ::open(fileName.c_str(), openFlags(mode), 0644);
-    } while (fd_ < 0 && errno == EINTR);
-    int why = errno;
+    openError_ = openDescriptor(mode);
+    if (openError_ == 0) {
+        return true;
+    }
+    if (error != nullptr) {
+        error->cause = causeOf(openError_);
+        error->osError = openError_;
+        error->fileName = fileName;
+    }
+    return false;
+}
+
+int File::openDescriptor(OpenMode mode) {
     struct stat info {};
-    if (fd_ >= 0) {
-        if (::fstat(fd_, &info) != 0) {
-            why = errno;
-        } else if (S_ISDIR(info.st_mode)) {
-            // A read-only open of a directory succeeds on POSIX; refuse it as a write would.
-            why = EISDIR;
-        } else if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
-            why = notRegularFile;
-        } else if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) == 0) {
-            why = 0;
-        } else {
-            why = errno;
+    // Refused before the open, since opening some devices already acts on them.
+    if (::stat(fileName_.c_str(), &info) == 0) {
+        if (const int why = unusableKind(info)) {
+            return why;
         }
-        if (why != 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    } else if (why == ENXIO && ::stat(fileName.c_str(), &info) == 0 &&
-               (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
-        // A write-only open of a FIFO that nobody reads, or any open of a socket.
-        why = notRegularFile;
     }
+    do {
+        fd_ = ::open(fileName_.c_str(), openFlags(mode), 0644);
+    } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
-        openError_ = why;
-        if (error != nullptr) {
-            error->cause = causeOf(openError_);
-            error->osError = openError_;
-            error->fileName = fileName;
-        }
-        return false;
+        return errno;
     }
-    return true;
+    // Checked again on what was opened: the name may have been replaced in between.
+    int why = ::fstat(fd_, &info) != 0 ? errno : unusableKind(info);
+    if (why == 0 && ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+        why = errno;
+    }
+    if (why != 0) {
+        closeQuietly();
+    }
+    return why;
 }
 
 void File::requireOpen() const {

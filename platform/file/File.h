@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// An unbuffered file over POSIX calls. Opening never waits: FIFOs and sockets are refused. Opening
+// An unbuffered file over POSIX calls, for regular files only: FIFOs, sockets and devices are
+// refused before anything is read or written, and opening never waits. Opening
 // reports failure through its return value and an optional record; every later operation throws
 // FileError on failure.
 class File {
@@ -44,6 +45,8 @@ public:
     static void remove(const std::string& fileName);
 
 private:
+    // Opens fd_; returns 0 or why it is not open.
+    int openDescriptor(OpenMode mode);
     void requireOpen() const;
     [[noreturn]] void fail(int osError) const;
 

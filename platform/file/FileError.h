@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-// The reason given for a FIFO or a socket: opening or reading one could wait for another
-// process, so the file class refuses them. Not a system error number.
+// The reason given for anything but a regular file or a directory (FIFOs, sockets, devices): the
+// file class refuses them. Not a system error number.
 inline constexpr int notRegularFile = -2;
 
 // A failed file operation; the message names the file and the system's reason,
@@ -13,8 +13,11 @@ class FileError : public std::runtime_error {
 public:
     FileError(const std::string& fileName, int osError);
 
+    // One of the program's own texts.
     const std::string& fileName() const { return fileName_; }
     int osError() const { return osError_; }
+    // The system's reason, in the encoding of the C library's locale.
+    std::string reason() const;
 
 private:
     std::string fileName_;

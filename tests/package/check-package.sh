@@ -22,19 +22,80 @@ desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$id.metainfo.xml"
 echo "installed files, desktop entry and metainfo: ok"
 
-# The launcher says why when it cannot make the score folder: on its error output, and in a
-# window of the game's, which stays open until the player closes it.
+# Starts a launcher headless, as a player would type it: start_and_check SCORES FOLDER COMMAND
+# [VARIABLE=VALUE...] runs COMMAND from FOLDER and waits for the score file SCORES.
+start_and_check() {
+    expected=$1 folder=$2 command=$3
+    shift 3
+    (cd "$folder" && exec env "$@" QT_QPA_PLATFORM=offscreen "$command" >/dev/null 2>&1) &
+    pid=$!
+    tries=0
+    while [ "$(stat -c %s "$expected" 2>/dev/null || echo 0)" != 420 ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 200 ] || { kill $pid; fail "$command: no score file at $expected"; }
+        kill -0 $pid 2>/dev/null || fail "$command: the game ended before writing $expected"
+        sleep 0.1
+    done
+    kill $pid
+    wait $pid 2>/dev/null || true
+    [ ! -e "$folder/hiscr.dat" ] || fail "$command: the scores landed in $folder"
+    echo "$command: $expected: ok"
+}
+
+# The launcher finds the game from a relative path and through a link.
+scratch=$(mktemp -d)
+mkdir "$scratch/bin" "$scratch/elsewhere"
+ln -s "$stage/usr/games/zareduz" "$scratch/bin/zareduz"
+start_and_check "$scratch/a/zareduz/hiscr.dat" "$stage/usr/games" ./zareduz XDG_DATA_HOME="$scratch/a"
+start_and_check "$scratch/b/zareduz/hiscr.dat" "$scratch/elsewhere" "$scratch/bin/zareduz" \
+    XDG_DATA_HOME="$scratch/b"
+start_and_check "$scratch/c/zareduz/hiscr.dat" "$scratch/bin" ./zareduz XDG_DATA_HOME="$scratch/c"
+
+# The launcher says why when it cannot make the score folder, with the system's reason: on its
+# error output, and in a window of the game's, which stays open until the player closes it.
+launch_error() { # EXPECTED_MESSAGE ENV...
+    expected=$1
+    shift
+    status=0
+    env "$@" LC_ALL=C QT_QPA_PLATFORM=offscreen timeout 3 "$stage/usr/games/zareduz" \
+        2>"$build/launcher.err" || status=$?
+    grep -qF "$expected" "$build/launcher.err" ||
+        fail "the launcher's message: $(cat "$build/launcher.err")"
+    [ "$status" = 124 ] || fail "no window showed the launcher's message (status $status)"
+    echo "launcher: $expected: on the terminal and in a window: ok"
+}
+touch "$scratch/file"
+launch_error "cannot create the score folder \"$scratch/file/zareduz\": cannot create directory '$scratch/file': Not a directory" \
+    XDG_DATA_HOME="$scratch/file"
+launch_error "zareduz: HOME is not set, so there is no folder for the scores" -u HOME -u XDG_DATA_HOME
+launch_error "zareduz: HOME is not set, so there is no folder for the scores" HOME= XDG_DATA_HOME=relative
+
+# Options are answered without a window and without a score folder; without a display the game
+# says so and ends with 1.
+[ "$(XDG_DATA_HOME="$scratch/v" "$stage/usr/games/zareduz" --version)" = "zareduz $(sed -n 's/^project(zareduz VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")" ] ||
+    fail "zareduz --version"
+XDG_DATA_HOME="$scratch/v" "$stage/usr/games/zareduz" --help | grep -q "^Usage: zareduz" ||
+    fail "zareduz --help"
+[ ! -e "$scratch/v" ] || fail "an option made the score folder"
 status=0
-XDG_DATA_HOME=/dev/null/scores QT_QPA_PLATFORM=offscreen timeout 3 "$stage/usr/games/zareduz" \
-    2>"$build/launcher.err" || status=$?
-grep -q 'cannot create the score folder "/dev/null/scores/zareduz"' "$build/launcher.err" ||
-    fail "the launcher's message: $(cat "$build/launcher.err")"
-[ "$status" = 124 ] || fail "no window showed the launcher's message (status $status)"
-echo "launcher without its folder: message on the terminal and in a window: ok"
+(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$stage/usr/lib/games/zareduz/zareduz" 2>"$build/nodisplay.err") || status=$?
+[ "$status" = 1 ] || fail "without a display the game ended with $status"
+grep -q "needs a graphical desktop" "$build/nodisplay.err" || fail "no word on the display"
+[ ! -e "$scratch/hiscr.dat" ] || fail "the game without a display wrote hiscr.dat"
+echo "options and no display: ok"
+rm -rf "$scratch"
 
 rm -f "$build"/zareduz_*.deb
 (cd "$build" && cpack >/dev/null)
 deb=$(ls "$build"/zareduz_*.deb)
+# Built again from files of other times, the package is the same byte for byte.
+cp "$deb" "$build/first.deb"
+touch "$build/zareduz-launcher" "$build/zareduz.6.gz" "$build/changelog.gz"
+(cd "$build" && cpack >/dev/null)
+cmp -s "$deb" "$build/first.deb" || fail "two builds of the package differ"
+rm -f "$build/first.deb"
+echo "package reproducible: ok"
 # Errors and warnings fail; the info-level tags that stay are listed in the README.
 lintian --pedantic --display-info "$deb" 2>/dev/null | tee "$build/lintian.txt"
 if grep -E '^(E|W):' "$build/lintian.txt"; then
@@ -59,35 +120,22 @@ if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
     echo "not installing the package: that runs as root in CI only"
     exit 0
 fi
+# A zareduz the user installed stays as it is.
+if dpkg-query -W -f='${Status}' zareduz 2>/dev/null | grep -q "install ok installed"; then
+    echo "not installing the package: a zareduz is installed on this machine already"
+    exit 0
+fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$deb" >/dev/null
 trap 'apt-get remove -y -qq zareduz >/dev/null' EXIT
 
-# Starts the installed game headless, as a player would type it, from a scratch folder, and waits
-# for the score file in the data folder.
-start_and_check() {
-    expected=$1
-    shift
-    scratch=$(mktemp -d)
-    (cd "$scratch" && exec env "$@" QT_QPA_PLATFORM=offscreen zareduz >/dev/null 2>&1) &
-    pid=$!
-    tries=0
-    while [ "$(stat -c %s "$expected" 2>/dev/null || echo 0)" != 420 ]; do
-        tries=$((tries + 1))
-        [ $tries -lt 200 ] || { kill $pid; fail "no score file at $expected"; }
-        kill -0 $pid 2>/dev/null || fail "the game ended before writing $expected"
-        sleep 0.1
-    done
-    kill $pid
-    wait $pid 2>/dev/null || true
-    [ ! -e "$scratch/hiscr.dat" ] || fail "the scores landed in the folder the game started in"
-    rm -rf "$scratch"
-    echo "zareduz: $expected: ok"
-}
 # A user's PATH on Debian has /usr/games; root's does not.
 case ":$PATH:" in *:/usr/games:*) ;; *) PATH=$PATH:/usr/games ;; esac
 [ "$(command -v zareduz)" = /usr/games/zareduz ] || fail "zareduz on the PATH is $(command -v zareduz)"
 home=$(mktemp -d)
-start_and_check "$home/.local/share/zareduz/hiscr.dat" HOME="$home" XDG_DATA_HOME=
-start_and_check "$home/my data/zareduz/hiscr.dat" HOME="$home" XDG_DATA_HOME="$home/my data"
+mkdir "$home/scratch"
+start_and_check "$home/.local/share/zareduz/hiscr.dat" "$home/scratch" zareduz HOME="$home" \
+    XDG_DATA_HOME=
+start_and_check "$home/my data/zareduz/hiscr.dat" "$home/scratch" zareduz HOME="$home" \
+    XDG_DATA_HOME="$home/my data"
 rm -rf "$home"

@@ -1,3 +1,4 @@
+#include "tests/support/FileSizeLimit.h"
 #include "tests/ui/GameFixture.h"
 
 #include <QClipboard>
@@ -182,16 +183,17 @@ TEST_F(GameFixture, ExitEndsWithCodeEighteen) {
     EXPECT_EQ(code, 18);
 }
 
-TEST_F(GameFixture, FullDiskAtAWinIsReportedAndThePlayGoesOn) {
+TEST_F(GameFixture, AFailedSaveAtAWinIsReportedAndThePlayGoesOn) {
     const int code = play([](GameFixture& t) -> Script {
         co_await t.startKnownGame();
         std::filesystem::remove("hiscr.dat");
-        std::filesystem::create_symlink("/dev/full", "hiscr.dat");
+        auto full = std::make_unique<FileSizeLimit>(0);
         t.ui.type(UiDriver::edit(t.window, ids::guess), "3580");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.dialog("zareduz");
-        EXPECT_EQ(modalText(), "hiscr.dat: No space left on device");
+        EXPECT_EQ(modalText(), "hiscr.dat: File too large");
+        full.reset();
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.backToMain();
         co_await t.ui.settled();
