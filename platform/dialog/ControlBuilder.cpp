@@ -62,7 +62,7 @@ void ControlBuilder::connectClicked(QAbstractButton* button, ItemId id) {
 ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls) {
     QWidget* previousTabStop = nullptr;
     for (const ControlTemplate& c : controls) {
-        ControlRegistry::Control control = create(c);
+        Control control = create(c);
         if (control.isTabStop()) {
             if (previousTabStop != nullptr) {
                 QWidget::setTabOrder(previousTabStop, control.widget);
@@ -71,12 +71,21 @@ ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls)
         }
         registry_.add(std::move(control));
     }
-    // A label names its field for assistive technology; the field may come later in the
-    // template, so the pairs are made once every control exists.
+    pairLabels();
+    finishGroupBoxes();
+    return std::move(registry_);
+}
+
+// A label names its field for assistive technology; the field may come later in the template,
+// so the pairs are made once every control exists.
+void ControlBuilder::pairLabels() {
     for (const auto& [label, field] : labels_) {
         label->setBuddy(registry_.widget(field));
     }
-    for (const ControlRegistry::Control& control : registry_.all()) {
+}
+
+void ControlBuilder::finishGroupBoxes() {
+    for (const Control& control : registry_.all()) {
         if (control.kind == ControlKind::GroupBox) {
             // Group boxes only frame the controls inside them; they must not cover them.
             control.widget->lower();
@@ -85,98 +94,21 @@ ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls)
             }
         }
     }
-    return std::move(registry_);
 }
 
 ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
-    const QString text = QtText::fromBytes(c.text);
-    ControlRegistry::Control control;
+    Control control;
     control.id = c.id;
     control.kind = c.kind;
     control.style = c.style;
     control.frame = toQRect(units_.toPixels(c.rect));
-    const int edge = ControlEdges::width(c.style);
-    const QRect inner = control.frame.adjusted(edge, edge, -edge, -edge);
     if (hasStyle(c.style, Style::Group)) {
-        groupOpen_ = false; // a group runs from one group start to the next
+        groupNext_ = -1; // a radio group runs from one group start to the next
     }
-    const ItemId id = c.id;
-    switch (c.kind) {
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, &client_);
-        edit->setFrame(hasStyle(c.style, Style::Border));
-        edit->setAlignment(alignment(c.style));
-        QPalette readable = edit->palette();
-        ReadableColours::makeDisabledTextReadable(readable);
-        edit->setPalette(readable);
-        QObject::connect(edit, &QLineEdit::textChanged, &client_,
-                         [notify = notify_, id] { notify(Notification::EditChange, id); });
-        control.widget = control.edit = edit;
-        bindText(control, edit, &QLineEdit::text, &QLineEdit::setText);
-        break;
-    }
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(text, &client_);
-        button->setAutoDefault(false);
-        button->setDefault(c.kind == ControlKind::DefPushButton);
-        connectClicked(button, id);
-        control.widget = control.push = button;
-        bindText(control, button, &QPushButton::text, &QPushButton::setText);
-        break;
-    }
-    case ControlKind::RadioButton: {
-        auto* radio = new RadioButton(text, &client_);
-        // Auto-exclusive makes it a radio button to assistive technology; the group decides
-        // exclusivity all the same.
-        radio->setAutoExclusive(true);
-        if (hasStyle(c.style, Style::LeftText)) {
-            radio->setLayoutDirection(Qt::RightToLeft);
-        }
-        control.radioGroup = registry_.joinRadioGroup(radio, !groupOpen_);
-        groupOpen_ = true;
-        connectClicked(radio, id);
-        control.widget = control.radio = radio;
-        bindText(control, radio, &QRadioButton::text, &QRadioButton::setText);
-        break;
-    }
-    case ControlKind::Static: {
-        const bool wordWrap = !hasStyle(c.style, Style::NoWordWrap) &&
-                              !hasStyle(c.style, Style::AlignCenter | Style::AlignRight);
-        auto* label = new StaticText(text, alignment(c.style), wordWrap,
-                                     hasStyle(c.style, Style::NoPrefix), &client_);
-        label->place(inner);
-        if (c.labelFor != ItemId{}) {
-            labels_.emplace_back(label, c.labelFor);
-        }
-        control.widget = control.label = label;
-        bindText(control, label, &StaticText::text, &StaticText::setText);
-        break;
-    }
-    case ControlKind::GroupBox: {
-        auto* box = new GroupFrame(text, &client_);
-        control.widget = box;
-        bindText(control, box, &GroupFrame::title, &GroupFrame::setTitle);
-        break;
-    }
-    case ControlKind::Icon: {
-        auto* label = new QLabel(&client_);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (c.icon != nullptr) {
-            label->setPixmap(IconImages::shown(*c.icon));
-            label->setAccessibleName(QString::fromLatin1(c.icon->name));
-        }
-        control.widget = label;
-        control.text = [] {
-            return QString();
-        };
-        control.setText = [](const QString&) {
-        };
-        break;
-    }
-    }
+    control.widget = makeWidget(c, control);
+    const int edge = ControlEdges::width(c.style);
     if (c.kind != ControlKind::Static) {
-        control.widget->setGeometry(inner);
+        control.widget->setGeometry(control.frame.adjusted(edge, edge, -edge, -edge));
     }
     if (takesFocus(c.kind)) {
         control.widget->setFocusPolicy(control.isTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -186,6 +118,104 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         control.widget->setObjectName(QString::number(c.id.value));
     }
     return control;
+}
+
+QWidget* ControlBuilder::makeWidget(const ControlTemplate& c, Control& control) {
+    switch (c.kind) {
+    case ControlKind::Edit:
+        return makeEdit(c, control);
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+        return makePushButton(c, control);
+    case ControlKind::RadioButton:
+        return makeRadioButton(c, control);
+    case ControlKind::Static:
+        return makeStatic(c, control);
+    case ControlKind::GroupBox:
+        return makeGroupBox(c, control);
+    case ControlKind::Icon:
+        break;
+    }
+    return makeIcon(c, control);
+}
+
+QWidget* ControlBuilder::makeEdit(const ControlTemplate& c, Control& control) {
+    auto* edit = new QLineEdit(QtText::fromBytes(c.text), &client_);
+    edit->setFrame(hasStyle(c.style, Style::Border));
+    edit->setAlignment(alignment(c.style));
+    QPalette readable = edit->palette();
+    ReadableColours::makeDisabledTextReadable(readable);
+    edit->setPalette(readable);
+    QObject::connect(edit, &QLineEdit::textChanged, &client_,
+                     [notify = notify_, id = c.id] { notify(Notification::EditChange, id); });
+    control.edit = edit;
+    bindText(control, edit, &QLineEdit::text, &QLineEdit::setText);
+    return edit;
+}
+
+QWidget* ControlBuilder::makePushButton(const ControlTemplate& c, Control& control) {
+    auto* button = new QPushButton(QtText::fromBytes(c.text), &client_);
+    // Enter presses the focused button, or else the default one, as QDialog arranges.
+    button->setDefault(c.kind == ControlKind::DefPushButton);
+    connectClicked(button, c.id);
+    control.button = button;
+    bindText(control, button, &QPushButton::text, &QPushButton::setText);
+    return button;
+}
+
+QWidget* ControlBuilder::makeRadioButton(const ControlTemplate& c, Control& control) {
+    auto* radio = new RadioButton(QtText::fromBytes(c.text), &client_);
+    // Auto-exclusive makes it a radio button to assistive technology; the group decides
+    // exclusivity all the same.
+    radio->setAutoExclusive(true);
+    if (hasStyle(c.style, Style::LeftText)) {
+        radio->setLayoutDirection(Qt::RightToLeft);
+    }
+    if (groupNext_ < 0) {
+        groupStart_ = c.id;
+        groupNext_ = 0;
+    }
+    registry_.addToRadioGroup(groupStart_, radio, groupNext_++);
+    connectClicked(radio, c.id);
+    control.button = radio;
+    bindText(control, radio, &QRadioButton::text, &QRadioButton::setText);
+    return radio;
+}
+
+QWidget* ControlBuilder::makeStatic(const ControlTemplate& c, Control& control) {
+    const bool wordWrap = !hasStyle(c.style, Style::NoWordWrap) &&
+                          !hasStyle(c.style, Style::AlignCenter | Style::AlignRight);
+    auto* label = new StaticText(QtText::fromBytes(c.text), alignment(c.style), wordWrap,
+                                 hasStyle(c.style, Style::NoPrefix), &client_);
+    const int edge = ControlEdges::width(c.style);
+    label->place(control.frame.adjusted(edge, edge, -edge, -edge));
+    if (c.labelFor != ItemId{}) {
+        labels_.emplace_back(label, c.labelFor);
+    }
+    control.label = label;
+    bindText(control, label, &StaticText::text, &StaticText::setText);
+    return label;
+}
+
+QWidget* ControlBuilder::makeGroupBox(const ControlTemplate& c, Control& control) {
+    auto* box = new GroupFrame(QtText::fromBytes(c.text), &client_);
+    bindText(control, box, &GroupFrame::title, &GroupFrame::setTitle);
+    return box;
+}
+
+QWidget* ControlBuilder::makeIcon(const ControlTemplate& c, Control& control) {
+    auto* picture = new QLabel(&client_);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (c.icon != nullptr) {
+        picture->setPixmap(IconImages::shown(*c.icon));
+        picture->setAccessibleName(QString::fromLatin1(c.icon->name));
+    }
+    control.text = [] {
+        return QString();
+    };
+    control.setText = [](const QString&) {
+    };
+    return picture;
 }
 
 QMenuBar* ControlBuilder::buildMenuBar(QWidget& window, std::span<const MenuItemTemplate> items,

@@ -15,8 +15,9 @@ class QLabel;
 class QMenuBar;
 class QWidget;
 
-// Builds a dialog's controls and menu bar from its template. It lives only while the window is
-// built: what it keeps between controls, the radio group being filled, matters only then.
+// Builds a dialog's controls and menu bar from its template, one small builder per kind of
+// control. It lives only while the window is built: what it keeps between controls, the radio
+// group being filled and the labels waiting for their fields, matters only then.
 class ControlBuilder {
 public:
     // Receives the clicks, edits and menu commands of the built controls.
@@ -30,13 +31,25 @@ public:
                                   const Notify& notify);
 
 private:
-    ControlRegistry::Control create(const ControlTemplate& c);
+    using Control = ControlRegistry::Control;
+
+    Control create(const ControlTemplate& c);
+    QWidget* makeWidget(const ControlTemplate& c, Control& control);
+    QWidget* makeEdit(const ControlTemplate& c, Control& control);
+    QWidget* makePushButton(const ControlTemplate& c, Control& control);
+    QWidget* makeRadioButton(const ControlTemplate& c, Control& control);
+    QWidget* makeStatic(const ControlTemplate& c, Control& control);
+    QWidget* makeGroupBox(const ControlTemplate& c, Control& control);
+    QWidget* makeIcon(const ControlTemplate& c, Control& control);
     void connectClicked(QAbstractButton* button, ItemId id);
+    void pairLabels();
+    void finishGroupBoxes();
 
     QWidget& client_;
     DialogUnits units_;
     Notify notify_;
     ControlRegistry registry_;
-    bool groupOpen_ = false; // a radio group is being filled in template order
+    ItemId groupStart_;      // the first button of the radio group being filled
+    int groupNext_ = -1;     // the number its next button takes; -1 when no group is open
     std::vector<std::pair<QLabel*, ItemId>> labels_;
 };

@@ -2,10 +2,9 @@
 
 #include "platform/dialog/StaticText.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 
@@ -13,12 +12,19 @@ void ControlRegistry::add(Control control) {
     controls_.push_back(std::move(control));
 }
 
-int ControlRegistry::joinRadioGroup(QRadioButton* radio, bool newGroup) {
-    if (newGroup || radioGroups_.empty()) {
-        radioGroups_.push_back(new QButtonGroup(radio->parent()));
+void ControlRegistry::addToRadioGroup(ItemId first, QAbstractButton* radio, int number) {
+    QButtonGroup* group = radioGroup(first);
+    if (group == nullptr) {
+        group = new QButtonGroup(radio->parent());
+        radioGroups_.emplace_back(first, group);
     }
-    radioGroups_.back()->addButton(radio);
-    return static_cast<int>(radioGroups_.size()) - 1;
+    group->addButton(radio, number);
+}
+
+QButtonGroup* ControlRegistry::radioGroup(ItemId first) const {
+    const auto found = std::find_if(radioGroups_.begin(), radioGroups_.end(),
+                                    [first](const auto& entry) { return entry.first == first; });
+    return found == radioGroups_.end() ? nullptr : found->second;
 }
 
 const ControlRegistry::Control* ControlRegistry::find(ItemId id) const {
@@ -65,41 +71,20 @@ void ControlRegistry::setInputLimit(ItemId id, int count) {
     }
 }
 
-std::vector<const ControlRegistry::Control*> ControlRegistry::radioGroupOf(ItemId first) const {
-    std::vector<const Control*> buttons;
-    const Control* start = find(first);
-    if (start == nullptr || start->radio == nullptr) {
-        return buttons;
-    }
-    for (const Control& control : controls_) {
-        if (control.radio != nullptr && control.radioGroup == start->radioGroup) {
-            buttons.push_back(&control);
-        }
-    }
-    return buttons;
-}
-
 int ControlRegistry::radioIndex(ItemId first) const {
-    const std::vector<const Control*> buttons = radioGroupOf(first);
-    int index = -1;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->radio->isChecked()) {
-            index = static_cast<int>(i);
-        }
-    }
-    return index;
+    const QButtonGroup* group = radioGroup(first);
+    return group != nullptr ? group->checkedId() : -1;
 }
 
 void ControlRegistry::setRadioIndex(ItemId first, int index) {
-    const std::vector<const Control*> buttons = radioGroupOf(first);
-    if (buttons.empty()) {
+    QButtonGroup* group = radioGroup(first);
+    if (group == nullptr) {
         return;
     }
     // An exclusive group keeps one button checked; clearing them all needs it relaxed.
-    QButtonGroup* group = radioGroups_[static_cast<std::size_t>(buttons.front()->radioGroup)];
     group->setExclusive(false);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->radio->setChecked(static_cast<int>(i) == index);
+    for (QAbstractButton* button : group->buttons()) {
+        button->setChecked(group->id(button) == index);
     }
     group->setExclusive(true);
 }
@@ -167,10 +152,10 @@ void ControlRegistry::focusFirstTabStop() const {
     }
 }
 
-QPushButton* ControlRegistry::defaultButton() const {
+QAbstractButton* ControlRegistry::defaultButton() const {
     for (const Control& control : controls_) {
         if (control.kind == ControlKind::DefPushButton) {
-            return control.push;
+            return control.button;
         }
     }
     return nullptr;

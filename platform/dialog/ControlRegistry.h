@@ -6,13 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QWidget;
 class StaticText;
 
@@ -26,22 +25,20 @@ public:
         ControlKind kind = ControlKind::Static;
         Style style = Style::None;
         QWidget* widget = nullptr;
-        QRect frame;                   // the template's rectangle, edges included, in pixels
-        QLineEdit* edit = nullptr;     // set for edit fields
-        QPushButton* push = nullptr;   // set for push buttons
-        QRadioButton* radio = nullptr; // set for radio buttons
-        StaticText* label = nullptr;   // set for static texts
-        int radioGroup = -1;           // the radio group the button belongs to
+        QRect frame;                      // the template's rectangle, edges included, in pixels
+        QLineEdit* edit = nullptr;        // set for edit fields
+        QAbstractButton* button = nullptr; // set for push and radio buttons
+        StaticText* label = nullptr;      // set for static texts
         std::function<QString()> text;
         std::function<void(const QString&)> setText;
 
         bool isTabStop() const { return hasStyle(style, Style::TabStop); }
+        bool isRadio() const { return kind == ControlKind::RadioButton; }
     };
 
     void add(Control control);
-    // Puts a radio button in the group being filled, or in a new one; returns the group's
-    // number.
-    int joinRadioGroup(QRadioButton* radio, bool newGroup);
+    // Puts a radio button into the group that starts with the button first, under its number.
+    void addToRadioGroup(ItemId first, QAbstractButton* radio, int number);
 
     const std::vector<Control>& all() const { return controls_; }
     const Control* find(ItemId id) const;
@@ -66,11 +63,12 @@ public:
 
     void focus(ItemId id) const;
     void focusFirstTabStop() const;
-    QPushButton* defaultButton() const;
+    QAbstractButton* defaultButton() const;
 
 private:
-    std::vector<const Control*> radioGroupOf(ItemId first) const;
+    QButtonGroup* radioGroup(ItemId first) const;
 
     std::vector<Control> controls_;
-    std::vector<QButtonGroup*> radioGroups_;
+    std::vector<std::pair<ItemId, QButtonGroup*>> radioGroups_; // by their first button
+
 };

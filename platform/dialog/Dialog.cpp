@@ -47,7 +47,6 @@ int Dialog::doModal() {
         if (quitRequested()) {
             result = quitResult;
         } else if (!ended_) {
-            window_->placeCentred();
             result = ModalStack::exec(*window_);
         }
     }

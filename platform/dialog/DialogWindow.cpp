@@ -10,17 +10,11 @@
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/SystemMenuPopup.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
-#include <algorithm>
 
 namespace {
 
@@ -101,21 +95,15 @@ void DialogWindow::notify(Notification notification, ItemId id) {
 
 void DialogWindow::accelerate(ItemId id) {
     const ControlRegistry::Control* control = controls_.find(id);
-    QAbstractButton* button = nullptr;
-    if (control != nullptr && control->push != nullptr) {
-        button = control->push;
-    } else if (control != nullptr) {
-        button = control->radio;
-    }
-    if (button == nullptr) {
+    if (control == nullptr || control->button == nullptr) {
         send({Notification::Command, id});
-    } else if (button->isEnabled()) {
+    } else if (control->button->isEnabled()) {
         // A key that picks a choice also takes the focus there, as a mnemonic does, so that a
         // screen reader presents the choice now checked.
-        if (control->radio != nullptr) {
-            button->setFocus(Qt::ShortcutFocusReason);
+        if (control->isRadio()) {
+            control->button->setFocus(Qt::ShortcutFocusReason);
         }
-        button->click();
+        control->button->click();
     }
 }
 
@@ -155,25 +143,6 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
     client_->setGeometry(0, top, width(), height() - top);
 }
 
-void DialogWindow::placeCentred() {
-    const QWidget* owner = parentWidget();
-    QRect area = owner != nullptr ? owner->window()->frameGeometry() : QRect();
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    if (area.isEmpty()) {
-        area = available;
-    }
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(area.center());
-    if (!available.isEmpty()) {
-        frame.moveLeft(std::clamp(frame.left(), available.left(),
-                                  std::max(available.left(), available.right() - frame.width())));
-        frame.moveTop(std::clamp(frame.top(), available.top(),
-                                 std::max(available.top(), available.bottom() - frame.height())));
-    }
-    move(frame.topLeft());
-}
-
 void DialogWindow::paintClient(QPainter& painter) {
     for (const ControlRegistry::Control& control : controls_.all()) {
         if (ControlEdges::width(control.style) > 0) {
@@ -205,31 +174,20 @@ void DialogWindow::showSystemMenu(QPoint globalPosition) {
     }
 }
 
+// QDialog presses the focused push button or the default button on Enter. A dialog without a
+// default button still takes Enter as OK, as the main window does when the focus is in a field.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        const ControlRegistry::Control* focused = controls_.find(focusWidget());
-        QPushButton* button =
-            focused != nullptr && focused->push != nullptr && focused->push->isEnabled()
-                ? focused->push
-                : controls_.defaultButton();
-        if (button == nullptr) {
-            send({Notification::Clicked, idOk});
-        } else if (button->isEnabled()) {
-            button->click();
-        }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        controls_.defaultButton() == nullptr) {
+        send({Notification::Clicked, idOk});
         return;
     }
-    if (plain && event->key() == Qt::Key_Escape) {
-        send({Notification::Clicked, idCancel});
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
-void DialogWindow::closeEvent(QCloseEvent* event) {
-    // The close box asks the dialog, like any system command; the dialog decides whether to end.
-    event->ignore();
-    send({Notification::SysCommand, {}, static_cast<unsigned>(SysCommand::Close)});
+// Escape and the close box reject the dialog; its Cancel handling decides whether it ends.
+void DialogWindow::reject() {
+    send({Notification::Clicked, idCancel});
 }

@@ -39,7 +39,6 @@ public:
 
     QSize clientSize() const;
     QRect toPixels(Rect area) const;
-    void placeCentred();
     // Says text to a listening screen reader; the focus stays where it is.
     void announce(const QString& text);
     // Inside a paint message only.
@@ -48,7 +47,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
