@@ -17,6 +17,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
+    platform/dialog/PaintContext.cpp
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/StaticText.cpp

@@ -64,7 +64,7 @@ ScoreTable::Bytes ScoreTable::defaultBlock() {
 
 void ScoreTable::loadOrCreate() {
     const ClosedAtEnd closed(file_);
-    file_.open(fileName_, readWriteCreate, &fileError_);
+    file_.open(fileName_, readWriteCreate);
     if (file_.length() < minimumFileLength) {
         const Bytes defaults = defaultBlock();
         file_.write(defaults.data(), defaults.size());
@@ -103,7 +103,7 @@ void ScoreTable::setName(std::uint32_t digitCount, ScoreRank rank, std::string_v
 
 void ScoreTable::saveTable() {
     const ClosedAtEnd closed(file_);
-    file_.open(fileName_, readWriteCreate, &fileError_);
+    file_.open(fileName_, readWriteCreate);
     const Bytes image = bytes();
     file_.write(image.data(), image.size());
     file_.close();
@@ -111,8 +111,7 @@ void ScoreTable::saveTable() {
 
 ScoreTable::Bytes ScoreTable::readForDisplay() const {
     File file;
-    File::ErrorRecord error;
-    file.open(fileName_, readCreate, &error);
+    file.open(fileName_, readCreate);
     Bytes image{};
     file.read(image.data(), image.size());
     file.close();
@@ -121,8 +120,7 @@ ScoreTable::Bytes ScoreTable::readForDisplay() const {
 
 void ScoreTable::resetFile() const {
     File file;
-    File::ErrorRecord error;
-    file.open(fileName_, writeCreate, &error);
+    file.open(fileName_, writeCreate);
     file.close();
     File::remove(fileName_);
 }

@@ -50,8 +50,7 @@ private:
 
     std::string fileName_;
     std::array<ScoreRecord, recordCount> records_{};
-    // Loading and saving share one file object and error record; each operation opens and
-    // closes the file within itself.
+    // Loading and saving share one file object; each operation opens and closes the file
+    // within itself. An open that failed is reported by the first operation on the file.
     File file_;
-    File::ErrorRecord fileError_;
 };

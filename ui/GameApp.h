@@ -11,7 +11,7 @@ public:
     GameApp();
 
 protected:
-    bool InitInstance() override;
+    void InitInstance() override;
 
 private:
     ScoreTable scores_;

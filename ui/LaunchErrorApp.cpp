@@ -4,8 +4,7 @@ LaunchErrorApp::LaunchErrorApp(std::string reason) : reason_(std::move(reason)) 
     setDesktopId(ZAREDUZ_APP_ID);
 }
 
-bool LaunchErrorApp::InitInstance() {
+void LaunchErrorApp::InitInstance() {
     messageBox(reason_);
     endWith(1);
-    return false;
 }

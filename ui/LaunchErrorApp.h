@@ -14,7 +14,7 @@ public:
     explicit LaunchErrorApp(std::string reason);
 
 protected:
-    bool InitInstance() override;
+    void InitInstance() override;
 
 private:
     std::string reason_;

@@ -2,6 +2,7 @@
 
 #include "platform/dialog/Application.h"
 #include "platform/dialog/DataExchange.h"
+#include "platform/dialog/PaintContext.h"
 #include "res/AppIcon.h"
 #include "res/MainDialogTemplate.h"
 #include "res/Strings.h"
@@ -89,10 +90,10 @@ Point MainDialog::minimizedIconPosition(Size client, Size icon) {
     return {(client.width - icon.width + 1) / 2, (client.height - icon.height + 1) / 2};
 }
 
-void MainDialog::OnPaint() {
+void MainDialog::OnPaint(PaintContext& dc) {
     if (isIconic()) {
         constexpr int side = IconResource::shownSize;
-        drawIcon(minimizedIconPosition(clientSize(), {side, side}), appIcon);
+        dc.drawIcon(minimizedIconPosition(clientSize(), {side, side}), appIcon);
     } else {
         defaultPaint();
     }

@@ -25,7 +25,7 @@ protected:
 
 private:
     void OnSysCommand(unsigned command);
-    void OnPaint();
+    void OnPaint(PaintContext& dc);
     const IconResource* OnQueryDragIcon();
     void onGuessChanged();
     void onStartGame();

@@ -25,6 +25,6 @@ bool SettingsDialog::OnInitDialog() {
 }
 
 // A right click takes the choice at once, so that even Cancel keeps it afterwards.
-void SettingsDialog::OnRButtonDown(unsigned, Point) {
+void SettingsDialog::OnRButtonDown(MouseButtons, Point) {
     updateData(true);
 }

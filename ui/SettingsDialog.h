@@ -17,7 +17,7 @@ protected:
     bool handleMessage(Message& message) override;
 
 private:
-    void OnRButtonDown(unsigned flags, Point point);
+    void OnRButtonDown(MouseButtons buttons, Point point);
 
     static const MessageEntry<SettingsDialog> messageTable[];
 };

@@ -31,8 +31,8 @@ protected:
     // matches the window to them.
     void setDesktopId(std::string id) { desktopId_ = std::move(id); }
 
-    // Runs the program; its result is not used.
-    virtual bool InitInstance() = 0;
+    // Runs the program; when it returns, the program ends.
+    virtual void InitInstance() = 0;
 
     // A message box with no owner, centred on the screen; text is in the system's encoding.
     void messageBox(const std::string& text);

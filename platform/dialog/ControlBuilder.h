@@ -49,7 +49,7 @@ private:
     DialogUnits units_;
     Notify notify_;
     ControlRegistry registry_;
-    ItemId groupStart_;      // the first button of the radio group being filled
-    int groupNext_ = -1;     // the number its next button takes; -1 when no group is open
+    ItemId groupStart_;  // the first button of the radio group being filled
+    int groupNext_ = -1; // the number its next button takes; -1 when no group is open
     std::vector<std::pair<QLabel*, ItemId>> labels_;
 };

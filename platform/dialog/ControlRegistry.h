@@ -25,10 +25,10 @@ public:
         ControlKind kind = ControlKind::Static;
         Style style = Style::None;
         QWidget* widget = nullptr;
-        QRect frame;                      // the template's rectangle, edges included, in pixels
-        QLineEdit* edit = nullptr;        // set for edit fields
+        QRect frame;                       // the template's rectangle, edges included, in pixels
+        QLineEdit* edit = nullptr;         // set for edit fields
         QAbstractButton* button = nullptr; // set for push and radio buttons
-        StaticText* label = nullptr;      // set for static texts
+        StaticText* label = nullptr;       // set for static texts
         std::function<QString()> text;
         std::function<void(const QString&)> setText;
 
@@ -70,5 +70,4 @@ private:
 
     std::vector<Control> controls_;
     std::vector<std::pair<ItemId, QButtonGroup*>> radioGroups_; // by their first button
-
 };

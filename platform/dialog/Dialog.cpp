@@ -209,12 +209,6 @@ Size Dialog::clientSize() const {
     return {size.width(), size.height()};
 }
 
-void Dialog::drawIcon(Point at, const IconResource& icon) {
-    if (window_ != nullptr) {
-        window_->drawIcon(QPoint(at.x, at.y), icon);
-    }
-}
-
 bool Dialog::sendMessage(Message& message) {
     try {
         if (handleMessage(message)) {
@@ -244,7 +238,7 @@ void Dialog::defaultMessage(Message& message) {
         }
         break;
     case Notification::SysCommand:
-        defaultSysCommand(message.param);
+        defaultSysCommand(message.command);
         break;
     case Notification::EditChange:
     case Notification::Paint:

@@ -60,8 +60,6 @@ public:
     SystemMenu& systemMenu() { return systemMenu_; }
     bool isIconic() const;
     Size clientSize() const;
-    // Inside a paint message only.
-    void drawIcon(Point at, const IconResource& icon);
 
     // Sends a message to the dialog as its window would, with the framework's error handling.
     // Returns whether the dialog's message table handled it.

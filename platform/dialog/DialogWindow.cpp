@@ -5,16 +5,16 @@
 #include "platform/dialog/ControlBuilder.h"
 #include "platform/dialog/ControlEdges.h"
 #include "platform/dialog/DialogFont.h"
-#include "platform/dialog/IconImages.h"
 #include "platform/dialog/MessageTarget.h"
+#include "platform/dialog/PaintContext.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/SystemMenuPopup.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
-
 
 namespace {
 
@@ -149,19 +149,16 @@ void DialogWindow::paintClient(QPainter& painter) {
             ControlEdges::draw(painter, control.frame, control.style, palette());
         }
     }
-    painter_ = &painter;
-    send({Notification::Paint});
-    painter_ = nullptr;
-}
-
-void DialogWindow::drawIcon(QPoint at, const IconResource& icon) {
-    if (painter_ != nullptr) {
-        painter_->drawPixmap(at, IconImages::shown(icon));
-    }
+    PaintContext context(painter);
+    Message message{Notification::Paint};
+    message.paint = &context;
+    send(message);
 }
 
 void DialogWindow::rightButtonDown(QPoint position, QPoint globalPosition) {
-    Message message{Notification::RButtonDown, {}, 0x0002u, {position.x(), position.y()}};
+    Message message{Notification::RButtonDown};
+    message.buttons = MouseButtons::Right;
+    message.point = {position.x(), position.y()};
     if (!target_.sendMessage(message) && hasStyle(template_.style, Style::SystemMenu)) {
         showSystemMenu(globalPosition);
     }

@@ -41,8 +41,6 @@ public:
     QRect toPixels(Rect area) const;
     // Says text to a listening screen reader; the focus stays where it is.
     void announce(const QString& text);
-    // Inside a paint message only.
-    void drawIcon(QPoint at, const IconResource& icon);
     void showSystemMenu(QPoint globalPosition);
 
 protected:
@@ -66,6 +64,5 @@ private:
     Announcer* announcer_ = nullptr; // made on first use
     DialogUnits units_;
     ControlRegistry controls_;
-    QPainter* painter_ = nullptr;
     int quiet_ = 0;
 };

@@ -15,12 +15,24 @@ enum class Notification {
     RButtonDown,   // the right mouse button went down on the client area
 };
 
+class PaintContext;
+
+// The mouse buttons held down when a mouse message was sent.
+enum class MouseButtons : unsigned {
+    None = 0,
+    Left = 0x0001,
+    Right = 0x0002,
+};
+
+// A notification with what comes with it; each field is set for the notifications it names.
 struct Message {
     Notification notification;
-    ItemId id = {};                     // the control or command
-    unsigned param = 0;                 // the system command; the mouse button flags
-    Point point = {};                   // the mouse position in the client area
-    const IconResource* icon = nullptr; // the answer to QueryDragIcon
+    ItemId id = {};                            // Command, Clicked, EditChange: the item
+    unsigned command = 0;                      // SysCommand: the system command id
+    MouseButtons buttons = MouseButtons::None; // RButtonDown: the buttons held down
+    Point point = {};                          // RButtonDown: the position in the client area
+    PaintContext* paint = nullptr;             // Paint: what to draw with
+    const IconResource* icon = nullptr;        // QueryDragIcon: the answer
 };
 
 // System command ids of the standard system menu entries.

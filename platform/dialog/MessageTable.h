@@ -12,12 +12,13 @@
 template <class D> struct MessageEntry {
     using Plain = void (D::*)();
     using WithCommand = void (D::*)(unsigned);
-    using WithMouse = void (D::*)(unsigned, Point);
+    using WithMouse = void (D::*)(MouseButtons, Point);
+    using WithPaint = void (D::*)(PaintContext&);
     using IconQuery = const IconResource* (D::*)();
 
     Notification notification;
     ItemId id;
-    std::variant<Plain, WithCommand, WithMouse, IconQuery> handler;
+    std::variant<Plain, WithCommand, WithMouse, WithPaint, IconQuery> handler;
 };
 
 template <class D> constexpr MessageEntry<D> onCommand(ItemId id, void (D::*f)()) {
@@ -32,13 +33,13 @@ template <class D> constexpr MessageEntry<D> onEditChange(ItemId id, void (D::*f
 template <class D> constexpr MessageEntry<D> onSysCommand(void (D::*f)(unsigned)) {
     return {Notification::SysCommand, {}, f};
 }
-template <class D> constexpr MessageEntry<D> onPaint(void (D::*f)()) {
+template <class D> constexpr MessageEntry<D> onPaint(void (D::*f)(PaintContext&)) {
     return {Notification::Paint, {}, f};
 }
 template <class D> constexpr MessageEntry<D> onQueryDragIcon(const IconResource* (D::*f)()) {
     return {Notification::QueryDragIcon, {}, f};
 }
-template <class D> constexpr MessageEntry<D> onRButtonDown(void (D::*f)(unsigned, Point)) {
+template <class D> constexpr MessageEntry<D> onRButtonDown(void (D::*f)(MouseButtons, Point)) {
     return {Notification::RButtonDown, {}, f};
 }
 
@@ -64,9 +65,11 @@ bool dispatchMessage(D& dialog, std::span<const MessageEntry<D>> table, Message&
         if (const auto* f = std::get_if<typename E::Plain>(&entry.handler)) {
             (dialog.**f)();
         } else if (const auto* c = std::get_if<typename E::WithCommand>(&entry.handler)) {
-            (dialog.**c)(message.param);
+            (dialog.**c)(message.command);
         } else if (const auto* m = std::get_if<typename E::WithMouse>(&entry.handler)) {
-            (dialog.**m)(message.param, message.point);
+            (dialog.**m)(message.buttons, message.point);
+        } else if (const auto* p = std::get_if<typename E::WithPaint>(&entry.handler)) {
+            (dialog.**p)(*message.paint);
         } else if (const auto* q = std::get_if<typename E::IconQuery>(&entry.handler)) {
             message.icon = (dialog.**q)();
         }

@@ -8,24 +8,6 @@
 
 namespace {
 
-File::ErrorRecord::Cause causeOf(int osError) {
-    using Cause = File::ErrorRecord::Cause;
-    switch (osError) {
-    case ENOENT:
-        return Cause::FileNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return Cause::AccessDenied;
-    case ENOSPC:
-        return Cause::DiskFull;
-    case EISDIR:
-        return Cause::IsDirectory;
-    default:
-        return Cause::Generic;
-    }
-}
-
 // Never blocking: a FIFO would otherwise hold the open until another process opened its other
 // end. Never taking a terminal as the controlling one. Regular files get blocking reads and
 // writes back once open.
@@ -67,19 +49,11 @@ File::~File() {
     closeQuietly();
 }
 
-bool File::open(const std::string& fileName, OpenMode mode, ErrorRecord* error) {
+bool File::open(const std::string& fileName, OpenMode mode) {
     closeQuietly();
     fileName_ = fileName;
     openError_ = openDescriptor(mode);
-    if (openError_ == 0) {
-        return true;
-    }
-    if (error != nullptr) {
-        error->cause = causeOf(openError_);
-        error->osError = openError_;
-        error->fileName = fileName;
-    }
-    return false;
+    return openError_ == 0;
 }
 
 int File::openDescriptor(OpenMode mode) {

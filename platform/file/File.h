@@ -7,8 +7,8 @@
 
 // An unbuffered file over POSIX calls, for regular files only: FIFOs, sockets and devices are
 // refused before anything is read or written, and opening never waits. Opening
-// reports failure through its return value and an optional record; every later operation throws
-// FileError on failure.
+// reports failure through its return value; every later operation throws FileError on failure,
+// also when the open had failed.
 class File {
 public:
     enum class Access { Read, Write, ReadWrite };
@@ -19,20 +19,12 @@ public:
         bool truncate = false; // empty an existing file
     };
 
-    // Receives the details of a failed open.
-    struct ErrorRecord {
-        enum class Cause { None, Generic, FileNotFound, AccessDenied, DiskFull, IsDirectory };
-        Cause cause = Cause::None;
-        int osError = -1;
-        std::string fileName;
-    };
-
     File() = default;
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool open(const std::string& fileName, OpenMode mode, ErrorRecord* error = nullptr);
+    bool open(const std::string& fileName, OpenMode mode);
     std::size_t read(void* buffer, std::size_t count);
     void write(const void* buffer, std::size_t count);
     std::uint64_t length();
@@ -40,7 +32,6 @@ public:
     void close();
     // Closes without reporting errors: for leaving an operation that has already failed.
     void closeQuietly() noexcept;
-    bool isOpen() const { return fd_ >= 0; }
 
     static void remove(const std::string& fileName);
 

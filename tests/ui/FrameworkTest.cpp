@@ -91,10 +91,7 @@ public:
     int outerResult = 0;
 
 protected:
-    bool InitInstance() override {
-        outerResult = outer.doModal();
-        return false;
-    }
+    void InitInstance() override { outerResult = outer.doModal(); }
 };
 
 class FrameworkTest : public ::testing::Test {

@@ -17,10 +17,7 @@ public:
     int result = 0;
 
 protected:
-    bool InitInstance() override {
-        result = dialog.doModal();
-        return false;
-    }
+    void InitInstance() override { result = dialog.doModal(); }
 };
 
 // Closes the active message box and waits until it is gone. Guarded rather than compared by
