@@ -34,7 +34,7 @@ GameState scored(GameState state, const std::string& guess) {
 
 } // namespace
 
-TEST(GenerateSecret, MatchesWorkedValues) {
+TEST(GameStateTest, GenerateSecretMatchesWorkedValues) {
     struct Case {
         std::uint32_t draw;
         const char* secret;
@@ -46,7 +46,7 @@ TEST(GenerateSecret, MatchesWorkedValues) {
     }
 }
 
-TEST(GenerateSecret, AllSixtyFourFollowTheClosedFormAndDiffer) {
+TEST(GameStateTest, GenerateSecretAllSixtyFourFollowTheClosedFormAndDiffer) {
     std::set<std::string> seen;
     for (std::uint32_t n = 0; n < 64; ++n) {
         const std::string secret = GameState::generateSecret(n);
@@ -57,12 +57,12 @@ TEST(GenerateSecret, AllSixtyFourFollowTheClosedFormAndDiffer) {
     EXPECT_EQ(seen.size(), 64u);
 }
 
-TEST(GenerateSecret, OnlyTheLowSixBitsOfTheDrawCount) {
+TEST(GameStateTest, GenerateSecretOnlyTheLowSixBitsOfTheDrawCount) {
     EXPECT_EQ(GameState::generateSecret(31 + 64 * 1000), GameState::generateSecret(31));
     EXPECT_EQ(GameState::generateSecret(0xFFFFFFFFu), GameState::generateSecret(63));
 }
 
-TEST(StartGame, ResetsCountersKeepsDigitCountAndRepeatsForTheSameDraw) {
+TEST(GameStateTest, StartGameResetsCountersKeepsDigitCountAndRepeatsForTheSameDraw) {
     GameState state = scored(playing("3580246899", 6), "123456");
     state.guessText = "12";
     state.startGame(2);
@@ -74,7 +74,7 @@ TEST(StartGame, ResetsCountersKeepsDigitCountAndRepeatsForTheSameDraw) {
     EXPECT_EQ(state.guessText, "");
 }
 
-TEST(ScoreGuess, CountsBullsAndCows) {
+TEST(GameStateTest, ScoreGuessCountsBullsAndCows) {
     struct Case {
         const char* secret;
         std::uint32_t digits;
@@ -103,7 +103,7 @@ TEST(ScoreGuess, CountsBullsAndCows) {
     }
 }
 
-TEST(ScoreGuess, DigitCountChangesMidGame) {
+TEST(GameStateTest, ScoreGuessDigitCountChangesMidGame) {
     GameState state = scored(playing("3580246899", 4), "0853");
     state.digitCount = 7;
     state = scored(state, "3580246");
@@ -117,7 +117,7 @@ TEST(ScoreGuess, DigitCountChangesMidGame) {
     EXPECT_EQ(lowered.attempts, 1u);
 }
 
-TEST(ScoreGuess, NineDigitSecretIsWinnableInATenDigitGame) {
+TEST(GameStateTest, ScoreGuessNineDigitSecretIsWinnableInATenDigitGame) {
     for (std::uint32_t draw : {24u, 48u, 52u}) {
         GameState state = playing(GameState::generateSecret(draw), 10);
         state = scored(state, state.secretText + "0");

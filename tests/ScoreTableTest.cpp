@@ -1,7 +1,7 @@
 #include "scores/ScoreTable.h"
 #include "platform/file/FileError.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/TempDir.h"
+#include "tools/driver/TempDir.h"
 
 #include <gtest/gtest.h>
 

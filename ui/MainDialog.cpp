@@ -155,7 +155,7 @@ void MainDialog::runWinSequence() {
         playerName_ = hallOfFame.nameText;
         scores_.saveTable();
     }
-    messageBox("Well Done player! ,Press Strob to begin.");
+    messageBox(wellDoneMessage);
 }
 
 void MainDialog::onBestAttempts() {

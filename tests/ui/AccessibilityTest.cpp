@@ -100,7 +100,7 @@ double renderedContrast(QWidget* field) {
     return best;
 }
 
-class Accessibility : public GameFixture {
+class AccessibilityTest : public GameFixture {
 public:
     void SetUp() override {
         events().clear();
@@ -126,9 +126,9 @@ public:
 
 } // namespace
 
-TEST_F(Accessibility, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
+TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<Accessibility&>(g);
+        auto& t = static_cast<AccessibilityTest&>(g);
         co_await t.ui.settled();
         EXPECT_EQ(accessibleControls(t.window),
                   (std::vector<std::string>{
@@ -184,9 +184,11 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
         for (const std::string& line : best) {
             EXPECT_EQ(line.find("\"\""), std::string::npos) << line << " has no name";
         }
-        EXPECT_EQ(description(UiDriver::control(UiDriver::activeDialog(), 1030 + 2 * 4)),
+        EXPECT_EQ(description(UiDriver::control(UiDriver::activeDialog(),
+                                                bestScoresDialog::attemptsCell(4))),
                   "5 digits, Very Good: 999, Anonymous");
-        EXPECT_EQ(description(UiDriver::control(UiDriver::activeDialog(), 1030 + 2 * 20 + 1)),
+        EXPECT_EQ(description(
+                      UiDriver::control(UiDriver::activeDialog(), bestScoresDialog::nameCell(20))),
                   "10 digits, Good: 999, Anonymous");
         // Read when the dialog opens: every row with its values, and none of the texts alone.
         const QString rows = description(UiDriver::activeDialog());
@@ -231,7 +233,7 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
     });
 }
 
-TEST_F(Accessibility, DisplayFieldsAreReadableInLightAndDarkPalettes) {
+TEST_F(AccessibilityTest, DisplayFieldsAreReadableInLightAndDarkPalettes) {
     const QPalette original = QApplication::palette();
     QPalette dark(QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
@@ -241,7 +243,7 @@ TEST_F(Accessibility, DisplayFieldsAreReadableInLightAndDarkPalettes) {
         QApplication::setPalette(palette);
         play([](GameFixture& t) -> Script {
             co_await t.ui.settled();
-            QWidget* bulls = UiDriver::control(t.window, ids::bulls);
+            QWidget* bulls = UiDriver::control(t.window, MainId::Bulls);
             EXPECT_FALSE(bulls->isEnabled());
             EXPECT_GE(renderedContrast(bulls), ReadableColours::minimumContrast);
         });
@@ -263,11 +265,11 @@ QWidget* announcer(QWidget* window) {
 // notification that appears says the result instead. Later versions need only the description.
 constexpr int notificationsPerResult = QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? 1 : 0;
 
-TEST_F(Accessibility, AScoredGuessIsDescribedOnTheGuessFieldAndAnnounced) {
+TEST_F(AccessibilityTest, AScoredGuessIsDescribedOnTheGuessFieldAndAnnounced) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<Accessibility&>(g);
+        auto& t = static_cast<AccessibilityTest&>(g);
         co_await t.startKnownGame();
-        QWidget* guess = UiDriver::control(t.window, ids::guess);
+        QWidget* guess = UiDriver::control(t.window, MainId::Guess);
         guess->setFocus();
         const auto count = [](QObject* object, QAccessible::Event type) {
             return std::count(events().begin(), events().end(),
@@ -307,10 +309,10 @@ void typeToFocus(UiDriver& ui, const QString& text) {
     }
 }
 
-TEST_F(Accessibility, AWholeGameIsPlayedWithoutTheMouse) {
+TEST_F(AccessibilityTest, AWholeGameIsPlayedWithoutTheMouse) {
     play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
-        QWidget* start = UiDriver::control(t.window, ids::start);
+        QWidget* start = UiDriver::control(t.window, MainId::Start);
         EXPECT_TRUE(start->hasFocus());
         EXPECT_TRUE(t.window->testAttribute(Qt::WA_KeyboardFocusChange))
             << "the focused button shows its focus mark from the start";
@@ -318,10 +320,10 @@ TEST_F(Accessibility, AWholeGameIsPlayedWithoutTheMouse) {
         t.ui.post([] { seedNextDraw(2); });
         t.ui.keyToFocus(Qt::Key_N, Qt::ControlModifier);
         t.ui.keyToFocus(Qt::Key_Tab);
-        QWidget* guess = UiDriver::control(t.window, ids::guess);
+        QWidget* guess = UiDriver::control(t.window, MainId::Guess);
         co_await t.ui.until([guess] { return guess->hasFocus(); }, "Tab to reach the guess");
         typeToFocus(t.ui, "0853");
-        co_await t.ui.textIs(t.window, ids::attempts, "1");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
         typeToFocus(t.ui, "3580");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -336,37 +338,43 @@ TEST_F(Accessibility, AWholeGameIsPlayedWithoutTheMouse) {
     });
 }
 
-TEST_F(Accessibility, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
+TEST_F(AccessibilityTest, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
     const int code = play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
         t.ui.chooseMenu(t.window, "&Game", "Game &Settings");
         co_await t.ui.dialog("Zareduz Settings");
         QDialog* settings = UiDriver::activeDialog();
-        const auto checked = [settings](int id) {
+        const auto checked = [settings](ItemId id) {
             return static_cast<QRadioButton*>(UiDriver::control(settings, id))->isChecked();
         };
-        const auto focused = [settings](int id) {
+        const auto focused = [settings](ItemId id) {
             return QApplication::focusWidget() == UiDriver::control(settings, id);
         };
         // A digit key checks its choice and takes the focus there, so a screen reader says it.
         t.ui.keyToFocus(Qt::Key_7);
-        co_await t.ui.until([&] { return checked(1011) && focused(1011); }, "7 to be chosen");
+        co_await t.ui.until(
+            [&] { return checked(SettingsId::Seven) && focused(SettingsId::Seven); },
+            "7 to be chosen");
         t.ui.keyToFocus(Qt::Key_0);
-        co_await t.ui.until([&] { return checked(1014) && !checked(1011) && focused(1014); },
-                            "10 to be chosen");
+        co_await t.ui.until(
+            [&] {
+                return checked(SettingsId::Ten) && !checked(SettingsId::Seven) &&
+                       focused(SettingsId::Ten);
+            },
+            "10 to be chosen");
         // The tab stops stay OK and Cancel.
         t.ui.keyToFocus(Qt::Key_Tab);
-        co_await t.ui.until([&] { return focused(ids::ok); }, "Tab to reach OK");
+        co_await t.ui.until([&] { return focused(idOk); }, "Tab to reach OK");
         t.ui.keyToFocus(Qt::Key_Tab);
-        co_await t.ui.until([&] { return focused(2); }, "Tab to reach Cancel");
+        co_await t.ui.until([&] { return focused(idCancel); }, "Tab to reach Cancel");
         t.ui.keyToFocus(Qt::Key_Right);
-        co_await t.ui.until([&] { return focused(ids::ok); }, "an arrow key to reach OK");
+        co_await t.ui.until([&] { return focused(idOk); }, "an arrow key to reach OK");
         // Enter accepts, also with the focus on a choice.
         t.ui.keyToFocus(Qt::Key_0);
-        co_await t.ui.until([&] { return focused(1014); }, "10 to take the focus");
+        co_await t.ui.until([&] { return focused(SettingsId::Ten); }, "10 to take the focus");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.backToMain();
-        EXPECT_EQ(t.shown(ids::digitCount), "10");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "10");
 
         t.ui.keyToFocus(Qt::Key_F1);
         co_await t.ui.dialog("About zareduz");
@@ -377,7 +385,7 @@ TEST_F(Accessibility, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
     EXPECT_EQ(code, 18);
 }
 
-TEST_F(Accessibility, MenuItemsShowTheKeysThatChooseThem) {
+TEST_F(AccessibilityTest, MenuItemsShowTheKeysThatChooseThem) {
     play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
         std::map<QString, QString> keys;

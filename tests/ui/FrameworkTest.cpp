@@ -4,8 +4,7 @@
 #include "platform/dialog/DialogUnits.h"
 #include "platform/dialog/MessageTable.h"
 #include "platform/dialog/Windows1252.h"
-#include "tests/support/UiDriver.h"
-#include "ui/LaunchErrorApp.h"
+#include "tools/driver/UiDriver.h"
 #include "ui/MainDialog.h"
 
 #include <QApplication>
@@ -104,7 +103,7 @@ protected:
 
 } // namespace
 
-TEST(DialogUnitsTest, ConvertsFromTheFontsBaseUnits) {
+TEST_F(FrameworkTest, DialogUnitsConvertFromTheFontsBaseUnits) {
     const DialogUnits units{{6, 13}};
     EXPECT_EQ(units.toPixels(Size{184, 139}), (Size{276, 226}));
     EXPECT_EQ(units.toPixels(Rect{81, 79, 60, 14}), (Rect{122, 128, 90, 23}));
@@ -115,7 +114,7 @@ TEST(DialogUnitsTest, ConvertsFromTheFontsBaseUnits) {
     EXPECT_EQ(DialogUnits::averageWidth(338), 7);
 }
 
-TEST(Windows1252Test, ConvertsBothWaysAndReplacesWhatItCannotHold) {
+TEST_F(FrameworkTest, Windows1252ConvertsBothWaysAndReplacesWhatItCannotHold) {
     const std::string bytes = "A\x80\xE9\x9F\x81";
     const std::u16string text = Windows1252::decode(bytes);
     EXPECT_EQ(text, (std::u16string{u'A', 0x20AC, 0xE9, 0x0178, 0x81}));
@@ -123,7 +122,7 @@ TEST(Windows1252Test, ConvertsBothWaysAndReplacesWhatItCannotHold) {
     EXPECT_EQ(Windows1252::encode(u"\u03A9x\U0001F600y"), "?x?y");
 }
 
-TEST(MinimizedIconTest, PositionTruncatesTowardZero) {
+TEST_F(FrameworkTest, MinimizedIconPositionTruncatesTowardZero) {
     EXPECT_EQ(MainDialog::minimizedIconPosition({0, 0}, {32, 32}), (Point{-15, -15}));
     EXPECT_EQ(MainDialog::minimizedIconPosition({100, 51}, {32, 32}), (Point{34, 10}));
 }
@@ -131,7 +130,7 @@ TEST(MinimizedIconTest, PositionTruncatesTowardZero) {
 TEST_F(FrameworkTest, FailedChecksShowAMessageAndFocusTheField) {
     ui.play(app, [this](UiDriver&) -> Script {
         QDialog* window = UiDriver::activeDialog();
-        QLineEdit* number = UiDriver::edit(window, 10);
+        QLineEdit* number = UiDriver::edit(window, TestId::Number);
         EXPECT_EQ(number->text(), "5");
         EXPECT_EQ(app.outer.changes, 0) << "showing the values is no change";
 
@@ -146,7 +145,7 @@ TEST_F(FrameworkTest, FailedChecksShowAMessageAndFocusTheField) {
               Case{"99999999999", "Enter a whole number from 0 to 4294967295.", 11}}) {
             ui.key(number, Qt::Key_A, Qt::ControlModifier);
             ui.type(number, c.typed);
-            ui.click(UiDriver::control(window, 12));
+            ui.click(UiDriver::control(window, TestId::Check));
             co_await messageBox(c.message);
             EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "zareduz");
             ui.keyToFocus(Qt::Key_Return);
@@ -159,7 +158,7 @@ TEST_F(FrameworkTest, FailedChecksShowAMessageAndFocusTheField) {
 
         ui.key(number, Qt::Key_A, Qt::ControlModifier);
         ui.type(number, " 7 ");
-        ui.click(UiDriver::control(window, 12));
+        ui.click(UiDriver::control(window, TestId::Check));
         co_await ui.settled();
         EXPECT_EQ(app.outer.failedChecks, 3);
         EXPECT_EQ(app.outer.number, 7u);
@@ -171,13 +170,13 @@ TEST_F(FrameworkTest, FailedChecksShowAMessageAndFocusTheField) {
 TEST_F(FrameworkTest, ErrorsInHandlersAreShownAndTheDialogGoesOn) {
     ui.play(app, [this](UiDriver&) -> Script {
         QDialog* window = UiDriver::activeDialog();
-        ui.click(UiDriver::control(window, 14));
+        ui.click(UiDriver::control(window, TestId::Throw));
         co_await messageBox("something broke");
         ui.keyToFocus(Qt::Key_Return);
         co_await ui.until([window] { return window->isActiveWindow(); }, "the dialog");
         // The click left the focus on the button, where Enter would press it again.
-        ui.click(UiDriver::edit(window, 10));
-        ui.key(UiDriver::edit(window, 10), Qt::Key_Return);
+        ui.click(UiDriver::edit(window, TestId::Number));
+        ui.key(UiDriver::edit(window, TestId::Number), Qt::Key_Return);
     });
     EXPECT_EQ(app.outerResult, 1) << "Enter without a default button is OK";
 }
@@ -185,15 +184,15 @@ TEST_F(FrameworkTest, ErrorsInHandlersAreShownAndTheDialogGoesOn) {
 TEST_F(FrameworkTest, NestedRunsAreOwnedByTheActiveDialogAndAllEndOnQuit) {
     const int code = ui.play(app, [this](UiDriver&) -> Script {
         QDialog* outer = UiDriver::activeDialog();
-        ui.click(UiDriver::control(outer, 13));
+        ui.click(UiDriver::control(outer, TestId::Nested));
         co_await ui.dialog("Inner");
         QDialog* inner = UiDriver::activeDialog();
         EXPECT_EQ(inner->parentWidget(), outer);
         EXPECT_LE((inner->geometry().center() - outer->geometry().center()).manhattanLength(), 4)
             << "centred over its owner, give or take the frame";
-        ui.click(UiDriver::control(inner, 13));
+        ui.click(UiDriver::control(inner, TestId::Nested));
         co_await ui.until([inner] { return UiDriver::activeDialog() != inner; }, "a third");
-        ui.click(UiDriver::control(UiDriver::activeDialog(), 15));
+        ui.click(UiDriver::control(UiDriver::activeDialog(), TestId::Quit));
     });
     EXPECT_EQ(code, 7);
     EXPECT_EQ(app.outerResult, Dialog::quitResult);
@@ -216,14 +215,4 @@ TEST_F(FrameworkTest, RightClickOnTheBackgroundOpensTheSystemMenu) {
         ui.clickMenuItem("&Close\tAlt+F4");
     });
     EXPECT_EQ(app.outerResult, 2) << "Close is Cancel";
-}
-
-TEST(LaunchError, IsShownInAWindowAndEndsWithCodeOne) {
-    LaunchErrorApp app("zareduz: cannot create the score folder \"/dev/null/zareduz\"");
-    UiDriver ui;
-    const int code = ui.play(app, [&ui](UiDriver&) -> Script {
-        co_await ui.message("zareduz: cannot create the score folder \"/dev/null/zareduz\"");
-        ui.keyToFocus(Qt::Key_Return);
-    });
-    EXPECT_EQ(code, 1);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "tests/support/KnownDraw.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/UiDriver.h"
+#include "res/BestScoresTemplate.h"
+#include "res/HallOfFameTemplate.h"
+#include "res/MainDialogTemplate.h"
+#include "res/SettingsTemplate.h"
+#include "res/Strings.h"
+#include "tools/driver/KnownDraw.h"
+#include "tools/driver/TempDir.h"
+#include "tools/driver/UiDriver.h"
 #include "ui/GameApp.h"
 #include "ui/MainDialog.h"
 
@@ -12,25 +17,12 @@
 #include <QDialog>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-namespace ids {
-inline constexpr int ok = 1;
-inline constexpr int start = 1000;
-inline constexpr int guess = 1001;
-inline constexpr int bulls = 1004;
-inline constexpr int cows = 1005;
-inline constexpr int attempts = 1006;
-inline constexpr int digitCount = 1007;
-inline constexpr int hofAttempts = 1029;
-inline constexpr int hofName = 1030;
-inline constexpr int hofDigits = 1031;
-inline constexpr int hofRank = 1032;
-} // namespace ids
-
-inline const QString wellDone = QStringLiteral("Well Done player! ,Press Strob to begin.");
+inline const QString wellDone = QString::fromLatin1(wellDoneMessage.data(), wellDoneMessage.size());
 
 // The whole program in a temporary folder, driven through its windows.
 class GameFixture : public ::testing::Test {
@@ -52,18 +44,18 @@ public:
     // Starts a game whose secret is 3580246899 and puts the focus in the guess field.
     UiDriver::Until startKnownGame(unsigned n = 2) {
         ui.post([n] { seedNextDraw(n); });
-        ui.click(UiDriver::control(window, ids::start));
-        ui.click(UiDriver::control(window, ids::guess));
-        return ui.until([this] { return UiDriver::control(window, ids::guess)->hasFocus(); },
+        ui.click(UiDriver::control(window, MainId::Start));
+        ui.click(UiDriver::control(window, MainId::Guess));
+        return ui.until([this] { return UiDriver::control(window, MainId::Guess)->hasFocus(); },
                         "the guess field to take the focus");
     }
 
     // Plays a game with the known secret by typing the guesses, and waits for the Hall of Fame.
     UiDriver::Until winKnownGame(const QString& typed, unsigned n = 2) {
         ui.post([n] { seedNextDraw(n); });
-        ui.click(UiDriver::control(window, ids::start));
-        ui.click(UiDriver::control(window, ids::guess));
-        ui.type(UiDriver::control(window, ids::guess), typed);
+        ui.click(UiDriver::control(window, MainId::Start));
+        ui.click(UiDriver::control(window, MainId::Guess));
+        ui.type(UiDriver::control(window, MainId::Guess), typed);
         return ui.dialog("Zareduz Hall Of Fame");
     }
 
@@ -91,7 +83,7 @@ public:
         return backToMainAfter(closed);
     }
 
-    QString shown(int id) const { return UiDriver::text(window, id); }
+    QString shown(ItemId id) const { return UiDriver::text(window, id); }
 
     static QString modalText() { return UiDriver::modalText(); }
 
@@ -99,13 +91,16 @@ public:
         return TempDir::record(TempDir::read("hiscr.dat"), index);
     }
 
+    // A record as the score file holds it; rest is what stays behind the name's zero byte.
     static std::vector<unsigned char> recordOf(unsigned attempts, const std::string& name,
                                                const std::string& rest = "") {
-        std::vector<unsigned char> bytes = {static_cast<unsigned char>(attempts),
-                                            static_cast<unsigned char>(attempts >> 8), 0, 0};
-        std::string field = name + '\0' + rest;
-        field.resize(16, '\0');
-        bytes.insert(bytes.end(), field.begin(), field.end());
+        ScoreRecord record;
+        record.attempts = attempts;
+        const std::string field = name + '\0' + rest;
+        std::copy_n(field.begin(), std::min(field.size(), ScoreRecord::nameSize),
+                    record.name.begin());
+        std::vector<unsigned char> bytes(ScoreRecord::size);
+        record.encode(bytes.data());
         return bytes;
     }
 };

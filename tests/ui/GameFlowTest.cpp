@@ -9,71 +9,79 @@
 
 namespace {
 
+// The game played through its main window.
+class GameFlowTest : public GameFixture {};
+
+} // namespace
+
+namespace {
+
 const std::vector<unsigned char> anonymous = GameFixture::recordOf(999, "Anonymous");
 
 } // namespace
 
-TEST_F(GameFixture, FirstStartWritesDefaultsAndWaitsForStart) {
+TEST_F(GameFlowTest, FirstStartWritesDefaultsAndWaitsForStart) {
     play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
         EXPECT_EQ(TempDir::read("hiscr.dat").size(), 420u);
         for (std::size_t k = 0; k < 21; ++k) {
             EXPECT_EQ(record(k), anonymous) << k;
         }
-        for (int id : {ids::guess, ids::bulls, ids::cows, ids::attempts, ids::digitCount}) {
-            EXPECT_FALSE(UiDriver::control(t.window, id)->isEnabled()) << id;
+        for (MainId id :
+             {MainId::Guess, MainId::Bulls, MainId::Cows, MainId::Attempts, MainId::DigitCount}) {
+            EXPECT_FALSE(UiDriver::control(t.window, id)->isEnabled()) << static_cast<int>(id);
         }
-        EXPECT_EQ(t.shown(ids::digitCount), "4");
-        EXPECT_EQ(t.shown(ids::attempts), "0");
-        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(t.window, ids::start));
+        EXPECT_EQ(t.shown(MainId::DigitCount), "4");
+        EXPECT_EQ(t.shown(MainId::Attempts), "0");
+        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(t.window, MainId::Start));
         EXPECT_EQ(t.window->windowTitle(), "Zareduz");
         EXPECT_NE(t.main->queryDragIcon(), nullptr) << "dragging shows the icon";
     });
 }
 
-TEST_F(GameFixture, GuessIsScoredWhenItReachesTheDigitCount) {
+TEST_F(GameFlowTest, GuessIsScoredWhenItReachesTheDigitCount) {
     play([](GameFixture& t) -> Script {
         co_await t.startKnownGame();
         EXPECT_EQ(t.main->game().secretText, "3580246899");
-        QLineEdit* guess = UiDriver::edit(t.window, ids::guess);
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         t.ui.type(guess, "085");
-        co_await t.ui.textIs(t.window, ids::guess, "085");
-        EXPECT_EQ(t.shown(ids::attempts), "0");
-        EXPECT_EQ(t.shown(ids::cows), "0");
+        co_await t.ui.textIs(t.window, MainId::Guess, "085");
+        EXPECT_EQ(t.shown(MainId::Attempts), "0");
+        EXPECT_EQ(t.shown(MainId::Cows), "0");
         t.ui.type(guess, "3");
-        co_await t.ui.textIs(t.window, ids::attempts, "1");
-        EXPECT_EQ(t.shown(ids::bulls), "0");
-        EXPECT_EQ(t.shown(ids::cows), "4");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        EXPECT_EQ(t.shown(MainId::Bulls), "0");
+        EXPECT_EQ(t.shown(MainId::Cows), "4");
         EXPECT_EQ(guess->text(), "");
         EXPECT_TRUE(guess->isEnabled());
 
         // Pasted text of another length waits until editing brings it to four characters.
         t.ui.post([] { QGuiApplication::clipboard()->setText("35xy9"); });
         t.ui.key(guess, Qt::Key_V, Qt::ControlModifier);
-        co_await t.ui.textIs(t.window, ids::guess, "35xy9");
-        EXPECT_EQ(t.shown(ids::attempts), "1");
+        co_await t.ui.textIs(t.window, MainId::Guess, "35xy9");
+        EXPECT_EQ(t.shown(MainId::Attempts), "1");
         t.ui.key(guess, Qt::Key_Backspace);
-        co_await t.ui.textIs(t.window, ids::attempts, "2");
-        EXPECT_EQ(t.shown(ids::bulls), "2");
-        EXPECT_EQ(t.shown(ids::cows), "0");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
+        EXPECT_EQ(t.shown(MainId::Bulls), "2");
+        EXPECT_EQ(t.shown(MainId::Cows), "0");
 
         // Starting again abandons the game.
-        t.ui.click(UiDriver::control(t.window, ids::start));
-        co_await t.ui.textIs(t.window, ids::attempts, "0");
-        EXPECT_EQ(t.shown(ids::bulls), "0");
+        t.ui.click(UiDriver::control(t.window, MainId::Start));
+        co_await t.ui.textIs(t.window, MainId::Attempts, "0");
+        EXPECT_EQ(t.shown(MainId::Bulls), "0");
     });
 }
 
-TEST_F(GameFixture, WinOnFirstAttemptEntersTheHallOfFameOnce) {
+TEST_F(GameFlowTest, WinOnFirstAttemptEntersTheHallOfFameOnce) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
         QDialog* hall = UiDriver::activeDialog();
-        EXPECT_EQ(UiDriver::text(hall, ids::hofAttempts), "1");
-        EXPECT_EQ(UiDriver::text(hall, ids::hofDigits), "4");
-        EXPECT_EQ(UiDriver::text(hall, ids::hofRank), "The Best");
-        EXPECT_EQ(UiDriver::text(hall, ids::hofName), "Anonymous");
-        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(hall, ids::hofName));
-        EXPECT_FALSE(UiDriver::control(t.window, ids::guess)->isEnabled());
+        EXPECT_EQ(UiDriver::text(hall, HallOfFameId::Attempts), "1");
+        EXPECT_EQ(UiDriver::text(hall, HallOfFameId::Digits), "4");
+        EXPECT_EQ(UiDriver::text(hall, HallOfFameId::Rank), "The Best");
+        EXPECT_EQ(UiDriver::text(hall, HallOfFameId::Name), "Anonymous");
+        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(hall, HallOfFameId::Name));
+        EXPECT_FALSE(UiDriver::control(t.window, MainId::Guess)->isEnabled());
         t.ui.keyToFocus(Qt::Key_Return);
 
         co_await t.ui.dialog("zareduz");
@@ -84,22 +92,22 @@ TEST_F(GameFixture, WinOnFirstAttemptEntersTheHallOfFameOnce) {
         co_await t.backToMain();
         co_await t.ui.settled();
         EXPECT_EQ(UiDriver::activeDialog(), t.window) << "the win sequence ran a second time";
-        EXPECT_EQ(t.shown(ids::bulls), "4");
-        EXPECT_EQ(t.shown(ids::attempts), "1");
+        EXPECT_EQ(t.shown(MainId::Bulls), "4");
+        EXPECT_EQ(t.shown(MainId::Attempts), "1");
     });
 }
 
-TEST_F(GameFixture, BetterSecondWinMovesTheFirstDown) {
+TEST_F(GameFlowTest, BetterSecondWinMovesTheFirstDown) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("00003580");
-        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), ids::hofName);
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
         t.ui.key(name, Qt::Key_A, Qt::ControlModifier);
         t.ui.type(name, "Ann");
         t.ui.key(name, Qt::Key_Return);
         co_await t.closeMessage();
 
         co_await t.winKnownGame("3580");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofName), "Ann")
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Name), "Ann")
             << "the last name entered is offered";
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.dialog("zareduz");
@@ -110,10 +118,10 @@ TEST_F(GameFixture, BetterSecondWinMovesTheFirstDown) {
     });
 }
 
-TEST_F(GameFixture, EscapeInTheHallOfFameKeepsThePresetName) {
+TEST_F(GameFlowTest, EscapeInTheHallOfFameKeepsThePresetName) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
-        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), ids::hofName);
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
         t.ui.type(name, "Zed");
         t.ui.key(name, Qt::Key_Escape);
         co_await t.ui.dialog("zareduz");
@@ -122,14 +130,14 @@ TEST_F(GameFixture, EscapeInTheHallOfFameKeepsThePresetName) {
     });
 }
 
-TEST_F(GameFixture, LongNamesAreLimitedToSeventeenAndStoredInTheirField) {
+TEST_F(GameFlowTest, LongNamesAreLimitedToSeventeenAndStoredInTheirField) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
-        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), ids::hofName);
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
         t.ui.key(name, Qt::Key_A, Qt::ControlModifier);
         t.ui.type(name, "ABCDEFGHIJKLMNOPQR");
-        co_await t.ui.textIs(UiDriver::activeDialog(), ids::hofName, "ABCDEFGHIJKLMNOPQ");
-        t.ui.click(UiDriver::control(UiDriver::activeDialog(), ids::ok));
+        co_await t.ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "ABCDEFGHIJKLMNOPQ");
+        t.ui.click(UiDriver::control(UiDriver::activeDialog(), idOk));
         co_await t.ui.dialog("zareduz");
         EXPECT_EQ(record(0), recordOf(1, "ABCDEFGHIJKLMNO"));
         EXPECT_EQ(record(1), anonymous);
@@ -138,8 +146,9 @@ TEST_F(GameFixture, LongNamesAreLimitedToSeventeenAndStoredInTheirField) {
 
         // The whole name is offered next time, and stored cut to its field again.
         co_await t.winKnownGame("3580");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofRank), "a Very Good");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofName), "ABCDEFGHIJKLMNOPQ");
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Rank), "a Very Good");
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Name),
+                  "ABCDEFGHIJKLMNOPQ");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.dialog("zareduz");
         EXPECT_EQ(record(1), recordOf(1, "ABCDEFGHIJKLMNO"));
@@ -147,7 +156,7 @@ TEST_F(GameFixture, LongNamesAreLimitedToSeventeenAndStoredInTheirField) {
     });
 }
 
-TEST_F(GameFixture, ResultThatDoesNotQualifyShowsOnlyTheMessage) {
+TEST_F(GameFlowTest, ResultThatDoesNotQualifyShowsOnlyTheMessage) {
     std::vector<unsigned char> file;
     for (int k = 0; k < 21; ++k) {
         const auto r = recordOf(1, "Quick");
@@ -156,7 +165,7 @@ TEST_F(GameFixture, ResultThatDoesNotQualifyShowsOnlyTheMessage) {
     TempDir::write("hiscr.dat", file);
     play([](GameFixture& t) -> Script {
         co_await t.startKnownGame();
-        t.ui.type(UiDriver::edit(t.window, ids::guess), "3580");
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3580");
         co_await t.ui.until(
             [] { return QApplication::activeModalWidget() != nullptr && modalText() == wellDone; },
             "the closing message");
@@ -165,16 +174,20 @@ TEST_F(GameFixture, ResultThatDoesNotQualifyShowsOnlyTheMessage) {
     EXPECT_EQ(record(0), recordOf(1, "Quick"));
 }
 
-TEST_F(GameFixture, EnterInTheGuessFieldClosesTheProgram) {
-    const int code = play([](GameFixture& t) -> Script {
+TEST_F(GameFlowTest, EnterInTheGuessFieldClosesTheProgram) {
+    int closedWith = 0;
+    play([&closedWith](GameFixture& t) -> Script {
         co_await t.startKnownGame();
-        t.ui.type(UiDriver::edit(t.window, ids::guess), "12");
-        t.ui.key(UiDriver::edit(t.window, ids::guess), Qt::Key_Return);
+        // Set before the script ends, whose own end would close the window with another result.
+        QObject::connect(t.window, &QDialog::finished,
+                         [&closedWith](int result) { closedWith = result; });
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "12");
+        t.ui.key(UiDriver::edit(t.window, MainId::Guess), Qt::Key_Return);
     });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(closedWith, idOk.value) << "Enter is OK, which reads the fields back and closes";
 }
 
-TEST_F(GameFixture, ExitEndsWithCodeEighteen) {
+TEST_F(GameFlowTest, ExitEndsWithCodeEighteen) {
     const int code = play([](GameFixture& t) -> Script {
         t.ui.openMenu(t.window, "&Game");
         co_await t.ui.menuOpen();
@@ -183,12 +196,12 @@ TEST_F(GameFixture, ExitEndsWithCodeEighteen) {
     EXPECT_EQ(code, 18);
 }
 
-TEST_F(GameFixture, AFailedSaveAtAWinIsReportedAndThePlayGoesOn) {
+TEST_F(GameFlowTest, AFailedSaveAtAWinIsReportedAndThePlayGoesOn) {
     const int code = play([](GameFixture& t) -> Script {
         co_await t.startKnownGame();
         std::filesystem::remove("hiscr.dat");
         auto full = std::make_unique<FileSizeLimit>(0);
-        t.ui.type(UiDriver::edit(t.window, ids::guess), "3580");
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3580");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.dialog("zareduz");
@@ -201,7 +214,7 @@ TEST_F(GameFixture, AFailedSaveAtAWinIsReportedAndThePlayGoesOn) {
         EXPECT_EQ(t.main->game().attempts, 1u);
 
         co_await t.startKnownGame();
-        EXPECT_TRUE(UiDriver::control(t.window, ids::guess)->isEnabled());
+        EXPECT_TRUE(UiDriver::control(t.window, MainId::Guess)->isEnabled());
         t.ui.openMenu(t.window, "&Game");
         co_await t.ui.menuOpen();
         t.ui.clickMenuItem("E&xit");

@@ -1,5 +1,6 @@
 #include "platform/dialog/Application.h"
-#include "tests/support/UiDriver.h"
+#include "res/HallOfFameTemplate.h"
+#include "tools/driver/UiDriver.h"
 #include "ui/HallOfFameDialog.h"
 
 #include <QApplication>
@@ -43,10 +44,10 @@ TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
     int messages = 0;
     ui.play(app, [&](UiDriver&) -> Script {
         QDialog* hall = UiDriver::activeDialog();
-        EXPECT_EQ(UiDriver::text(hall, 1029), "1000");
-        ui.type(UiDriver::edit(hall, 1030), "Bob");
+        EXPECT_EQ(UiDriver::text(hall, HallOfFameId::Attempts), "1000");
+        ui.type(UiDriver::edit(hall, HallOfFameId::Name), "Bob");
         for (int press = 0; press < 2; ++press) {
-            ui.key(UiDriver::edit(hall, 1030), Qt::Key_Return);
+            ui.key(UiDriver::edit(hall, HallOfFameId::Name), Qt::Key_Return);
             // The check runs twice for each press: the dialog's own read and the default OK's.
             for (int shown = 0; shown < 2; ++shown) {
                 co_await ui.message("Enter no more than 3 characters.");
@@ -55,7 +56,7 @@ TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
             }
             co_await ui.until([hall] { return hall->isActiveWindow(); }, "the dialog again");
         }
-        ui.key(UiDriver::edit(hall, 1030), Qt::Key_Escape);
+        ui.key(UiDriver::edit(hall, HallOfFameId::Name), Qt::Key_Escape);
     });
     EXPECT_EQ(messages, 4);
     EXPECT_EQ(app.result, 2);

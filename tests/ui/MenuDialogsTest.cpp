@@ -1,4 +1,3 @@
-#include "tests/support/FileSizeLimit.h"
 #include "tests/ui/GameFixture.h"
 
 #include <QLineEdit>
@@ -8,24 +7,21 @@
 
 #include <sys/stat.h>
 
-#include <QScreen>
-
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-constexpr int firstChoice = 1008;
-constexpr int resetScores = 1027;
-constexpr int firstCell = 1030;
+constexpr SettingsId choices[] = {SettingsId::FirstChoice, SettingsId::Five,  SettingsId::Six,
+                                  SettingsId::Seven,       SettingsId::Eight, SettingsId::Nine,
+                                  SettingsId::Ten};
 
 const std::vector<unsigned char> anonymous = GameFixture::recordOf(999, "Anonymous");
 
 QRadioButton* choice(int digits) {
     return qobject_cast<QRadioButton*>(
-        UiDriver::control(UiDriver::activeDialog(), firstChoice + digits - 4));
+        UiDriver::control(UiDriver::activeDialog(), choices[digits - 4]));
 }
 
 int checkedDigits() {
@@ -39,12 +35,13 @@ int checkedDigits() {
 
 // What the Best Scores dialog shows for record k.
 QString cell(int k, int column) {
-    return UiDriver::text(UiDriver::activeDialog(), firstCell + 2 * k + column);
+    return UiDriver::text(UiDriver::activeDialog(), column == 0 ? bestScoresDialog::attemptsCell(k)
+                                                                : bestScoresDialog::nameCell(k));
 }
 
 } // namespace
 
-class MenuDialogs : public GameFixture {
+class MenuDialogsTest : public GameFixture {
 public:
     UiDriver::Until openSettings() {
         ui.chooseMenu(window, "&Game", "Game &Settings");
@@ -68,23 +65,23 @@ public:
     }
 };
 
-TEST_F(MenuDialogs, SettingsChangesTheDigitCountOnlyThroughOkOrRightClick) {
+TEST_F(MenuDialogsTest, SettingsChangesTheDigitCountOnlyThroughOkOrRightClick) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.openSettings();
         EXPECT_EQ(checkedDigits(), 4);
-        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(UiDriver::activeDialog(), 1));
+        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(UiDriver::activeDialog(), idOk));
         t.ui.click(choice(10));
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.backToMain();
-        EXPECT_EQ(t.shown(ids::digitCount), "10");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "10");
 
         co_await t.openSettings();
         EXPECT_EQ(checkedDigits(), 10);
         t.ui.click(choice(7));
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
-        EXPECT_EQ(t.shown(ids::digitCount), "10");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "10");
         EXPECT_EQ(t.main->game().digitCount, 10u);
 
         // A right click on the background, here over the group box, takes the choice at once.
@@ -95,47 +92,47 @@ TEST_F(MenuDialogs, SettingsChangesTheDigitCountOnlyThroughOkOrRightClick) {
                      Qt::RightButton);
         co_await t.ui.settled();
         EXPECT_EQ(UiDriver::openPopup(), nullptr) << "the dialog handles the right button";
-        t.ui.click(UiDriver::control(settings, 2));
+        t.ui.click(UiDriver::control(settings, idCancel));
         co_await t.backToMain();
-        EXPECT_EQ(t.shown(ids::digitCount), "7");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "7");
     });
 }
 
-TEST_F(MenuDialogs, FewerDigitsMidGameScoreTheWaitingTextOnlyAtTheNextChange) {
+TEST_F(MenuDialogsTest, FewerDigitsMidGameScoreTheWaitingTextOnlyAtTheNextChange) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.openSettings();
         t.ui.click(choice(5));
-        t.ui.click(UiDriver::control(UiDriver::activeDialog(), 1));
+        t.ui.click(UiDriver::control(UiDriver::activeDialog(), idOk));
         co_await t.backToMain();
         co_await t.startKnownGame();
-        QLineEdit* guess = UiDriver::edit(t.window, ids::guess);
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         t.ui.type(guess, "1234");
-        co_await t.ui.textIs(t.window, ids::guess, "1234");
+        co_await t.ui.textIs(t.window, MainId::Guess, "1234");
 
         co_await t.chooseDigits(4);
-        EXPECT_EQ(t.shown(ids::digitCount), "4");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "4");
         EXPECT_EQ(guess->text(), "1234");
-        EXPECT_EQ(t.shown(ids::attempts), "0");
+        EXPECT_EQ(t.shown(MainId::Attempts), "0");
         t.ui.click(guess);
         t.ui.key(guess, Qt::Key_End);
         t.ui.type(guess, "5");
-        co_await t.ui.textIs(t.window, ids::guess, "12345");
-        EXPECT_EQ(t.shown(ids::attempts), "0");
+        co_await t.ui.textIs(t.window, MainId::Guess, "12345");
+        EXPECT_EQ(t.shown(MainId::Attempts), "0");
         t.ui.key(guess, Qt::Key_Backspace);
-        co_await t.ui.textIs(t.window, ids::attempts, "1");
-        EXPECT_EQ(t.shown(ids::cows), "1");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        EXPECT_EQ(t.shown(MainId::Cows), "1");
     });
 }
 
-TEST_F(MenuDialogs, LoweringTheCountToTheBullsWinsAtTheNextChange) {
+TEST_F(MenuDialogsTest, LoweringTheCountToTheBullsWinsAtTheNextChange) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.chooseDigits(5);
         co_await t.startKnownGame(0); // 1111111111
-        QLineEdit* guess = UiDriver::edit(t.window, ids::guess);
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         t.ui.type(guess, "21111");
-        co_await t.ui.textIs(t.window, ids::bulls, "4");
+        co_await t.ui.textIs(t.window, MainId::Bulls, "4");
 
         co_await t.chooseDigits(4);
         co_await t.ui.settled();
@@ -143,8 +140,8 @@ TEST_F(MenuDialogs, LoweringTheCountToTheBullsWinsAtTheNextChange) {
         t.ui.click(guess);
         t.ui.type(guess, "7");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofAttempts), "1");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofDigits), "4");
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Attempts), "1");
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Digits), "4");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         EXPECT_EQ(guess->text(), "7");
@@ -153,21 +150,21 @@ TEST_F(MenuDialogs, LoweringTheCountToTheBullsWinsAtTheNextChange) {
     });
 }
 
-TEST_F(MenuDialogs, BestScoresShowTheFileAfterAWin) {
+TEST_F(MenuDialogsTest, BestScoresShowTheFileAfterAWin) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.openBestScores();
         for (int k = 0; k < 21; ++k) {
             EXPECT_EQ(cell(k, 0), "999") << k;
             EXPECT_EQ(cell(k, 1), "Anonymous") << k;
         }
-        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(UiDriver::activeDialog(), 1));
+        EXPECT_EQ(QApplication::focusWidget(), UiDriver::control(UiDriver::activeDialog(), idOk));
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.backToMain();
 
         co_await t.chooseDigits(5);
         co_await t.winKnownGame(QString("00000").repeated(8) + "35802");
-        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), ids::hofName);
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
         t.ui.key(name, Qt::Key_A, Qt::ControlModifier);
         t.ui.type(name, "Ann");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -180,14 +177,14 @@ TEST_F(MenuDialogs, BestScoresShowTheFileAfterAWin) {
             EXPECT_EQ(cell(k, 0), "999") << k;
             EXPECT_EQ(cell(k, 1), "Anonymous") << k;
         }
-        t.ui.click(UiDriver::control(UiDriver::activeDialog(), 1));
+        t.ui.click(UiDriver::control(UiDriver::activeDialog(), idOk));
         co_await t.backToMain();
     });
 }
 
-TEST_F(MenuDialogs, ResetDeletesTheFileAndTheDefaultsReturnWhenTheDialogCloses) {
+TEST_F(MenuDialogsTest, ResetDeletesTheFileAndTheDefaultsReturnWhenTheDialogCloses) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.winKnownGame("0000"
                                 "3580");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -197,20 +194,20 @@ TEST_F(MenuDialogs, ResetDeletesTheFileAndTheDefaultsReturnWhenTheDialogCloses) 
         QDialog* best = UiDriver::activeDialog();
         EXPECT_EQ(cell(0, 0), "2");
         for (int press = 0; press < 2; ++press) {
-            t.ui.click(UiDriver::control(best, resetScores));
+            t.ui.click(UiDriver::control(best, BestScoresId::ResetScores));
             co_await t.ui.settled();
             EXPECT_FALSE(std::filesystem::exists("hiscr.dat")) << press;
             EXPECT_EQ(QApplication::activeModalWidget(), best) << "no message";
         }
         EXPECT_EQ(cell(0, 0), "2") << "the cells keep their text";
-        t.ui.click(UiDriver::control(best, 1));
+        t.ui.click(UiDriver::control(best, idOk));
         co_await t.backToMain();
         EXPECT_EQ(record(0), anonymous);
         EXPECT_EQ(TempDir::read("hiscr.dat").size(), 420u);
 
         co_await t.winKnownGame(QString("0000").repeated(5) + "3580");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofRank), "The Best");
-        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), ids::hofAttempts), "6");
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Rank), "The Best");
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), HallOfFameId::Attempts), "6");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         EXPECT_EQ(record(0), recordOf(6, "Anonymous"));
@@ -218,38 +215,38 @@ TEST_F(MenuDialogs, ResetDeletesTheFileAndTheDefaultsReturnWhenTheDialogCloses) 
     });
 }
 
-TEST_F(MenuDialogs, ClosingBestScoresEndsTheGameAndResetsTheCount) {
+TEST_F(MenuDialogsTest, ClosingBestScoresEndsTheGameAndResetsTheCount) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.chooseDigits(6);
         co_await t.startKnownGame();
-        t.ui.type(UiDriver::edit(t.window, ids::guess), "12");
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "12");
 
         co_await t.openBestScores();
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
-        EXPECT_FALSE(UiDriver::control(t.window, ids::guess)->isEnabled());
-        EXPECT_EQ(t.shown(ids::digitCount), "6");
+        EXPECT_FALSE(UiDriver::control(t.window, MainId::Guess)->isEnabled());
+        EXPECT_EQ(t.shown(MainId::DigitCount), "6");
         EXPECT_EQ(t.main->game().digitCount, 4u);
 
         co_await t.openSettings();
         EXPECT_EQ(checkedDigits(), 4);
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
-        EXPECT_EQ(t.shown(ids::digitCount), "4") << "even Cancel shows the count";
+        EXPECT_EQ(t.shown(MainId::DigitCount), "4") << "even Cancel shows the count";
 
         co_await t.openBestScores();
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
         co_await t.startKnownGame();
-        EXPECT_EQ(t.shown(ids::digitCount), "4");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "4");
         EXPECT_EQ(t.main->game().digitCount, 4u);
     });
 }
 
-TEST_F(MenuDialogs, BestScoresReadAChangedFileWithoutReadingPastIt) {
+TEST_F(MenuDialogsTest, BestScoresReadAChangedFileWithoutReadingPastIt) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         // Changed behind the program's back: 25 bytes, the first name without a zero byte.
         TempDir::write("hiscr.dat", std::vector<unsigned char>(25, 'x'));
         co_await t.openBestScores();
@@ -272,13 +269,13 @@ TEST_F(MenuDialogs, BestScoresReadAChangedFileWithoutReadingPastIt) {
     });
 }
 
-TEST_F(MenuDialogs, AboutOpensFromTheHelpMenuAndTheSystemMenu) {
+TEST_F(MenuDialogsTest, AboutOpensFromTheHelpMenuAndTheSystemMenu) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         t.ui.chooseMenu(t.window, "&Help", "&About Zareduz");
         co_await t.ui.dialog("About zareduz");
         EXPECT_EQ(UiDriver::activeDialog()->parentWidget(), t.window);
-        t.ui.click(UiDriver::control(UiDriver::activeDialog(), 1));
+        t.ui.click(UiDriver::control(UiDriver::activeDialog(), idOk));
         co_await t.backToMain();
 
         // Best Scores runs the initialization again; the system menu keeps one About entry.
@@ -303,10 +300,10 @@ TEST_F(MenuDialogs, AboutOpensFromTheHelpMenuAndTheSystemMenu) {
     });
 }
 
-TEST_F(MenuDialogs, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
+TEST_F(MenuDialogsTest, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
     play([](GameFixture& t) -> Script {
         const QSize normal = t.window->size();
-        QWidget* start = UiDriver::control(t.window, ids::start);
+        QWidget* start = UiDriver::control(t.window, MainId::Start);
         const QPoint startAt = start->mapTo(t.window, QPoint(0, 0));
         const auto systemMenuCommand = [&t](const QString& item) {
             t.ui.clickAt(t.window, QPoint(4, t.window->height() - 4), Qt::RightButton);
@@ -329,9 +326,9 @@ TEST_F(MenuDialogs, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
     });
 }
 
-TEST_F(MenuDialogs, AFifoSwappedInShowsTheErrorEmptyCellsAndThePlayGoesOn) {
+TEST_F(MenuDialogsTest, AFifoSwappedInShowsTheErrorEmptyCellsAndThePlayGoesOn) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<MenuDialogs&>(g);
+        auto& t = static_cast<MenuDialogsTest&>(g);
         co_await t.startKnownGame();
         std::filesystem::remove("hiscr.dat");
         EXPECT_EQ(::mkfifo("hiscr.dat", 0644), 0);
@@ -351,88 +348,7 @@ TEST_F(MenuDialogs, AFifoSwappedInShowsTheErrorEmptyCellsAndThePlayGoesOn) {
 
         std::filesystem::remove("hiscr.dat");
         co_await t.startKnownGame();
-        t.ui.type(UiDriver::edit(t.window, ids::guess), "0853");
-        co_await t.ui.textIs(t.window, ids::attempts, "1");
-    });
-}
-
-TEST(StartupError, IsShownCentredOnTheScreen) {
-    TempDir dir;
-    std::filesystem::create_directory("hiscr.dat");
-    GameApp app;
-    UiDriver ui;
-    ui.play(app, [&ui](UiDriver&) -> Script {
-        co_await ui.message("hiscr.dat: Is a directory");
-        const QWidget* box = QApplication::activeModalWidget();
-        const QRect screen = box->screen()->availableGeometry();
-        EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 4)
-            << "the box opens at " << box->x() << ", " << box->y();
-        ui.keyToFocus(Qt::Key_Return);
-        co_await ui.until(
-            [] {
-                return UiDriver::activeDialog() != nullptr &&
-                       UiDriver::activeDialog()->windowTitle() == "Zareduz";
-            },
-            "the main window");
-    });
-}
-
-namespace {
-
-// German as the C library's language while it lives, made with localedef in a folder of its own,
-// so that the test needs no locale installed on the machine.
-class GermanLocale {
-public:
-    GermanLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-        const std::string command = "localedef -i de_DE -f UTF-8 " +
-                                    (dir_.path() / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
-        made_ = std::system(command.c_str()) == 0;
-        ::setenv("LOCPATH", dir_.path().c_str(), 1);
-        ::unsetenv("LANGUAGE");
-        made_ = made_ && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~GermanLocale() {
-        std::setlocale(LC_ALL, previous_.c_str());
-        ::unsetenv("LOCPATH");
-    }
-    GermanLocale(const GermanLocale&) = delete;
-    GermanLocale& operator=(const GermanLocale&) = delete;
-
-    bool made() const { return made_; }
-
-private:
-    std::string previous_;
-    TempDir dir_;
-    bool made_ = false;
-};
-
-} // namespace
-
-TEST(StartupError, AFileSizeLimitIsReportedAndTheGameGoesOn) {
-    TempDir dir;
-    FileSizeLimit none(0);
-    GameApp app;
-    UiDriver ui;
-    ui.play(app, [&ui](UiDriver&) -> Script {
-        co_await ui.message("hiscr.dat: File too large");
-        ui.keyToFocus(Qt::Key_Return);
-        co_await ui.until([] { return UiDriver::isActive("Zareduz"); }, "the main window");
-        ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
-    });
-    EXPECT_EQ(std::filesystem::file_size("hiscr.dat"), 0u) << "nothing half written";
-}
-
-TEST(StartupError, TheSystemsReasonIsShownInThePlayersLanguage) {
-    GermanLocale german;
-    ASSERT_TRUE(german.made()) << "localedef could not make de_DE.UTF-8 (package locales)";
-    TempDir dir;
-    FileSizeLimit none(0);
-    GameApp app;
-    UiDriver ui;
-    ui.play(app, [&ui](UiDriver&) -> Script {
-        co_await ui.message(QString::fromUtf8("hiscr.dat: Die Datei ist zu gro\u00df"));
-        ui.keyToFocus(Qt::Key_Return);
-        co_await ui.until([] { return UiDriver::isActive("Zareduz"); }, "the main window");
-        ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
     });
 }

@@ -1,3 +1,5 @@
+#include "tools/driver/UiDriver.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -29,5 +31,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new NoWindowLeftOpen);
+    UiDriver::setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
     return RUN_ALL_TESTS();
 }

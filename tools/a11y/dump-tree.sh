@@ -2,7 +2,7 @@
 # Dumps the real AT-SPI tree of the main window and of the Hall of Fame, as Orca would see them:
 # runs the screenshot tour in a private X server (Xvfb) and D-Bus session with Qt's AT-SPI
 # bridge on, and reads the tree with pyatspi while each window is held on screen.
-#   tools/a11y/dump-tree.sh BUILD_DIR     (BUILD_DIR/tests/screenshot_tool must be built)
+#   tools/a11y/dump-tree.sh BUILD_DIR     (BUILD_DIR/tools/screenshot_tool must be built)
 # Needs: xvfb dbus at-spi2-core python3-pyatspi (not run in CI).
 set -eu
 build=$(cd "$1" && pwd)
@@ -15,7 +15,7 @@ exec dbus-run-session -- sh -eu -c '
     bus=$!
     sleep 1
     shots=$(mktemp -d)
-    "$1/tests/screenshot_tool" "$shots" 4000 >/dev/null 2>&1 &
+    "$1/tools/screenshot_tool" "$shots" 4000 >/dev/null 2>&1 &
     tour=$!
     sleep 2
     echo "== main window"

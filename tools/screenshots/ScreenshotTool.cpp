@@ -1,9 +1,11 @@
 // Renders every dialog of the game headless and saves each as a PNG, for the README and the
 // AppStream metadata: screenshots FOLDER [HOLD_MS], where HOLD_MS keeps the main window and
 // the Hall of Fame on screen that long, for tools/a11y/dump-tree.sh
-#include "tests/support/KnownDraw.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/UiDriver.h"
+#include "res/HallOfFameTemplate.h"
+#include "res/MainDialogTemplate.h"
+#include "tools/driver/KnownDraw.h"
+#include "tools/driver/TempDir.h"
+#include "tools/driver/UiDriver.h"
 #include "ui/GameApp.h"
 #include "ui/MainDialog.h"
 
@@ -63,19 +65,20 @@ Script tour(UiDriver& ui) {
 
     // A known secret makes the pictures the same every time.
     ui.post([] { seedNextDraw(2); });
-    ui.click(UiDriver::control(main, 1000));
-    QLineEdit* guess = UiDriver::edit(main, 1001);
+    ui.click(UiDriver::control(main, MainId::Start));
+    QLineEdit* guess = UiDriver::edit(main, MainId::Guess);
     ui.click(guess);
     ui.type(guess, "0853125");
-    co_await ui.textIs(main, 1006, "1");
+    co_await ui.textIs(main, MainId::Attempts, "1");
     co_await ui.settled();
     save("main-playing");
 
     ui.key(guess, Qt::Key_A, Qt::ControlModifier);
     ui.type(guess, "3580");
     co_await ui.dialog("Zareduz Hall Of Fame");
-    ui.key(UiDriver::edit(UiDriver::activeDialog(), 1030), Qt::Key_A, Qt::ControlModifier);
-    ui.type(UiDriver::edit(UiDriver::activeDialog(), 1030), "Ann");
+    ui.key(UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name), Qt::Key_A,
+           Qt::ControlModifier);
+    ui.type(UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name), "Ann");
     co_await ui.settled();
     save("hall-of-fame");
     co_await holdOn(ui);

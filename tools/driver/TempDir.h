@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scores/ScoreRecord.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +35,7 @@ public:
     // Record index of a score file's bytes, or nothing when the file is shorter.
     static std::vector<unsigned char> record(const std::vector<unsigned char>& file,
                                              std::size_t index) {
-        constexpr std::size_t size = 20;
+        constexpr std::size_t size = ScoreRecord::size;
         if (file.size() < (index + 1) * size) {
             return {};
         }

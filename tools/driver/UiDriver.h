@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog/Application.h"
+#include "platform/dialog/ItemId.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -49,8 +50,17 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
+// Drives the real windows of a program with posted input, for the window tests and the
+// screenshot tool alike. What goes wrong is reported to the failure handler: by default printed,
+// and the run's exit code becomes failedCode.
 class UiDriver {
 public:
+    using FailureHandler = std::function<void(const std::string&)>;
+    static constexpr int failedCode = -99;
+    // The tests report into their test framework.
+    static void setFailureHandler(FailureHandler handler);
+    static void fail(const std::string& what);
+
     explicit UiDriver(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     ~UiDriver();
 
@@ -71,7 +81,7 @@ public:
     Until until(std::function<bool()> condition, std::string what);
     // Waits for a modal window with this title to be the active one.
     Until dialog(const QString& title);
-    Until textIs(QWidget* window, int id, const QString& text);
+    Until textIs(QWidget* window, ItemId id, const QString& text);
     // Waits for a message box with this text to be the active window.
     Until message(const QString& text);
     // Waits until everything posted so far has been handled.
@@ -100,9 +110,11 @@ public:
     static QDialog* activeDialog();
     // Whether the active modal window has this title and the keyboard.
     static bool isActive(const QString& title);
-    static QWidget* control(QWidget* window, int id);
-    static QLineEdit* edit(QWidget* window, int id);
-    static QString text(QWidget* window, int id);
+    // The control with that id; a missing one throws, which ends the script with a failure
+    // that names it.
+    static QWidget* control(QWidget* window, ItemId id);
+    static QLineEdit* edit(QWidget* window, ItemId id);
+    static QString text(QWidget* window, ItemId id);
     // The text of the active modal window when it is a message box.
     static QString modalText();
     static QMenu* openPopup();

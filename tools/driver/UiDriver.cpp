@@ -1,9 +1,8 @@
-#include "tests/support/UiDriver.h"
-
-#include "platform/dialog/DialogWindow.h"
+#include "tools/driver/UiDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +11,27 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+UiDriver::FailureHandler& failureHandler() {
+    static UiDriver::FailureHandler handler = [](const std::string& what) {
+        std::fprintf(stderr, "UiDriver: %s\n", what.c_str());
+    };
+    return handler;
+}
+
+} // namespace
+
+void UiDriver::setFailureHandler(FailureHandler handler) {
+    failureHandler() = std::move(handler);
+}
+
+void UiDriver::fail(const std::string& what) {
+    failureHandler()(what);
+}
 
 UiDriver::UiDriver(std::chrono::milliseconds timeout)
     : timeout_(timeout), context_(std::make_unique<QObject>()) {
@@ -36,10 +55,16 @@ int UiDriver::play(Application& app, const std::function<Script(UiDriver&)>& scr
     // Whatever the script still had posted belongs to this run only.
     context_ = std::make_unique<QObject>();
     if (running && running->error()) {
-        ADD_FAILURE() << "the script threw";
+        try {
+            std::rethrow_exception(running->error());
+        } catch (const std::exception& error) {
+            fail(std::string("the script threw: ") + error.what());
+        } catch (...) {
+            fail("the script threw");
+        }
     }
     if (running && !running->done()) {
-        ADD_FAILURE() << "the program ended before the script did";
+        fail("the program ended before the script did");
     }
     app_ = nullptr;
     return code;
@@ -74,9 +99,9 @@ void UiDriver::poll() {
 }
 
 void UiDriver::timedOut() {
-    ADD_FAILURE() << "timed out waiting for " << what_;
+    fail("timed out waiting for " + what_);
     waiting_ = {};
-    app_->postQuitRequest(-99);
+    app_->postQuitRequest(failedCode);
 }
 
 UiDriver::Until UiDriver::until(std::function<bool()> condition, std::string what) {
@@ -93,10 +118,14 @@ UiDriver::Until UiDriver::dialog(const QString& title) {
     return until([title] { return isActive(title); }, "the window " + title.toStdString());
 }
 
-UiDriver::Until UiDriver::textIs(QWidget* window, int id, const QString& expected) {
+UiDriver::Until UiDriver::textIs(QWidget* window, ItemId id, const QString& expected) {
     QPointer<QWidget> guard(window);
-    return until([guard, id, expected] { return guard && text(guard, id) == expected; },
-                 "control " + std::to_string(id) + " to read " + expected.toStdString());
+    return until(
+        [guard, id, expected] {
+            return guard && guard->findChild<QWidget*>(QString::number(id.value)) != nullptr &&
+                   text(guard, id) == expected;
+        },
+        "control " + std::to_string(id.value) + " to read " + expected.toStdString());
 }
 
 void UiDriver::post(std::function<void()> action) {
@@ -188,7 +217,7 @@ void UiDriver::runWhen(const std::function<bool()>& condition, const std::functi
             runWhen(condition, action, triesLeft - 1);
         });
     } else {
-        ADD_FAILURE() << "a posted action waited in vain";
+        fail("a posted action waited in vain");
     }
 }
 
@@ -204,7 +233,7 @@ void UiDriver::clickMenuItem(const QString& itemText) {
                          return;
                      }
                  }
-                 ADD_FAILURE() << "no menu item " << itemText.toStdString();
+                 fail("no menu item " + itemText.toStdString());
              });
 }
 
@@ -221,17 +250,31 @@ QDialog* UiDriver::activeDialog() {
     return qobject_cast<QDialog*>(QApplication::activeModalWidget());
 }
 
-QWidget* UiDriver::control(QWidget* window, int id) {
-    return window != nullptr ? window->findChild<QWidget*>(QString::number(id)) : nullptr;
+QWidget* UiDriver::control(QWidget* window, ItemId id) {
+    QWidget* found =
+        window != nullptr ? window->findChild<QWidget*>(QString::number(id.value)) : nullptr;
+    if (found == nullptr) {
+        throw std::runtime_error("no control " + std::to_string(id.value) + " in the window " +
+                                 (window != nullptr ? window->windowTitle().toStdString() : ""));
+    }
+    return found;
 }
 
-QLineEdit* UiDriver::edit(QWidget* window, int id) {
+QLineEdit* UiDriver::edit(QWidget* window, ItemId id) {
     return qobject_cast<QLineEdit*>(control(window, id));
 }
 
-QString UiDriver::text(QWidget* window, int id) {
-    const auto* dialog = dynamic_cast<const DialogWindow*>(window);
-    return dialog != nullptr ? dialog->controls().text(ItemId::fromValue(id)) : QString();
+// The text a control shows, whatever kind of control it is.
+QString UiDriver::text(QWidget* window, ItemId id) {
+    QWidget* widget = control(window, id);
+    if (const auto* field = qobject_cast<QLineEdit*>(widget)) {
+        return field->text();
+    }
+    if (const auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    return button != nullptr ? button->text() : QString();
 }
 
 QString UiDriver::modalText() {
