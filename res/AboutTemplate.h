@@ -3,7 +3,7 @@
 #include "platform/dialog/DialogTemplate.h"
 #include "res/AppIcon.h"
 
-// Dialog 100, the program's name, version and credits.
+// The About box: the program's name, version and credits.
 
 namespace aboutDialog {
 

@@ -2,7 +2,7 @@
 
 #include "platform/dialog/DialogTemplate.h"
 
-// Icon 128: a bull's-eye in the 16-colour palette, 32 x 32 and 16 x 16.
+// The program's icon: a bull's-eye in the 16-colour palette, 32 x 32 and 16 x 16.
 
 // clang-format off
 inline const char* const appIcon32[] = {

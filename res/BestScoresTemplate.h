@@ -4,7 +4,7 @@
 
 #include <array>
 
-// Dialog 131, the table of best scores: an attempts cell and a name cell for each of the 21
+// The table of best scores: an attempts cell and a name cell for each of the 21
 // records, in table order.
 
 enum class BestScoresId {

@@ -2,7 +2,7 @@
 
 #include "platform/dialog/DialogTemplate.h"
 
-// Dialog 133, where a player who made the best scores enters a name.
+// The Hall of Fame, where a player who made the best scores enters a name.
 
 enum class HallOfFameId {
     Attempts = 1029,

@@ -2,7 +2,7 @@
 
 #include "platform/dialog/DialogTemplate.h"
 
-// Dialog 102, the main window, with its menu 132.
+// The main window, with its menu.
 
 enum class MainId {
     Start = 1000,

@@ -2,7 +2,7 @@
 
 #include "platform/dialog/DialogTemplate.h"
 
-// Dialog 130, the choice of how many digits the secret has.
+// Game Settings: the choice of how many digits the secret has.
 
 // The choices for 4 to 10 digits, in order.
 enum class SettingsId {

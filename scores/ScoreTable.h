@@ -21,7 +21,9 @@ public:
     static constexpr std::size_t rankCount = 3;
     static constexpr std::size_t recordCount = (maxDigits - minDigits + 1) * rankCount;
     static constexpr std::size_t byteSize = recordCount * ScoreRecord::size;
-    // Files shorter than this are taken as missing and get the default block.
+    // Files shorter than this are taken as missing and get the default block. It is a tenth of
+    // the table, not the whole: a longer short file is loaded as far as it goes, as score files
+    // in use have always been loaded.
     static constexpr std::uint64_t minimumFileLength = 42;
 
     using Bytes = std::array<std::uint8_t, byteSize>;

@@ -3,6 +3,9 @@
 #include "res/BestScoresTemplate.h"
 #include "scores/ScoreTable.h"
 
+static_assert(static_cast<std::size_t>(bestScoresDialog::recordCount) == ScoreTable::recordCount,
+              "the dialog has a pair of cells for every record of the table");
+
 const MessageEntry<BestScoresDialog> BestScoresDialog::messageTable[] = {
     onClicked(BestScoresId::ResetScores, &BestScoresDialog::onResetScores),
 };

@@ -17,7 +17,10 @@
 
 namespace {
 
+// Two characters more than the longest secret: text of another length, such as a paste, stays
+// in the field unscored until it is edited to the digit count.
 constexpr std::uint32_t guessLimit = 12;
+// The exit status of a game ended through Game > Exit, which players' scripts may look for.
 constexpr int exitCommandCode = 18;
 
 static_assert(GameState::minDigits == ScoreTable::minDigits &&

@@ -48,13 +48,19 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
     setSizeGripEnabled(false);
     units_ = DialogUnits{DialogFont::baseUnits(font())};
     const Size client = units_.toPixels(t.size);
+    const int top = buildMenuAndControls(client);
+    setDesignedSize(QSize(client.width, top + client.height));
+    addKeys();
+}
+
+// Returns the height of the menu bar, which stands above the controls.
+int DialogWindow::buildMenuAndControls(Size client) {
     const auto notifier = [this](Notification n, ItemId id) {
         notify(n, id);
     };
-
     int top = 0;
-    if (!t.menu.empty()) {
-        menuBar_ = ControlBuilder::buildMenuBar(*this, t.menu, notifier);
+    if (!template_.menu.empty()) {
+        menuBar_ = ControlBuilder::buildMenuBar(*this, template_.menu, notifier);
         top = menuBar_->sizeHint().height();
         menuBar_->setGeometry(0, 0, client.width, top);
     }
@@ -63,23 +69,27 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
                                          rightButtonDown(at, global);
                                      }});
     client_->setGeometry(0, top, client.width, client.height);
-    controls_ = ControlBuilder(*client_, units_, notifier).build(t.controls);
+    controls_ = ControlBuilder(*client_, units_, notifier).build(template_.controls);
+    return top;
+}
 
-    // A window that can be maximized can grow; its controls keep their places.
-    const QSize designed(client.width, top + client.height);
-    if (hasStyle(t.style, Style::MaximizeBox)) {
+// A window that can be maximized can grow; its controls keep their places.
+void DialogWindow::setDesignedSize(QSize designed) {
+    if (hasStyle(template_.style, Style::MaximizeBox)) {
         setMinimumSize(designed);
         resize(designed);
     } else {
         setFixedSize(designed);
     }
+}
 
-    for (const AcceleratorTemplate& accelerator : t.accelerators) {
+void DialogWindow::addKeys() {
+    for (const AcceleratorTemplate& accelerator : template_.accelerators) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys)), this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, id = accelerator.id] { accelerate(id); });
     }
-    if (hasStyle(t.style, Style::SystemMenu)) {
+    if (hasStyle(template_.style, Style::SystemMenu)) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(shortcut, &QShortcut::activated, this,
                 [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });

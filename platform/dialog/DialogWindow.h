@@ -50,6 +50,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int buildMenuAndControls(Size client);
+    void setDesignedSize(QSize designed);
+    void addKeys();
     void notify(Notification notification, ItemId id);
     void send(Message message);
     void accelerate(ItemId id);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QLineEdit;
 class QMenu;
@@ -21,21 +22,34 @@ class QWidget;
 
 // A test script: a coroutine that posts real input events and waits for their effects. Input is
 // always posted, never sent from the script itself, because an event may open a modal dialog
-// whose loop must run on top of the script, not inside it.
+// whose loop must run on top of the script, not inside it. A script can await another script,
+// which then runs to its end before the awaiting one goes on.
 class Script {
 public:
-    struct promise_type {
-        Script get_return_object() {
-            return Script(std::coroutine_handle<promise_type>::from_promise(*this));
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    // Resumes the awaiting script, if any, once this one has ended.
+    struct Finished {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle handle) noexcept {
+            const std::coroutine_handle<> next = handle.promise().continuation;
+            return next ? next : std::noop_coroutine();
         }
+        void await_resume() noexcept {}
+    };
+
+    struct promise_type {
+        Script get_return_object() { return Script(Handle::from_promise(*this)); }
         std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Finished final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         std::exception_ptr error;
+        std::coroutine_handle<> continuation;
     };
 
-    explicit Script(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    explicit Script(Handle handle) : handle_(handle) {}
     Script(Script&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Script& operator=(Script&&) = delete;
     ~Script() {
@@ -46,13 +60,20 @@ public:
     bool done() const { return handle_.done(); }
     std::exception_ptr error() const { return handle_.promise().error; }
 
+    bool await_ready() const { return handle_.done(); }
+    void await_suspend(std::coroutine_handle<> awaiting) {
+        handle_.promise().continuation = awaiting;
+    }
+    void await_resume() const {
+        if (error()) {
+            std::rethrow_exception(error());
+        }
+    }
+
 private:
-    std::coroutine_handle<promise_type> handle_;
+    Handle handle_;
 };
 
-// Drives the real windows of a program with posted input, for the window tests and the
-// screenshot tool alike. What goes wrong is reported to the failure handler: by default printed,
-// and the run's exit code becomes failedCode.
 class UiDriver {
 public:
     using FailureHandler = std::function<void(const std::string&)>;

@@ -44,12 +44,11 @@ UiDriver::Until backTo(UiDriver& ui, QDialog* main) {
                     "the main window");
 }
 
-Script tour(UiDriver& ui) {
-    QDialog* main = UiDriver::activeDialog();
+// The main window idle, maximized and in the middle of a game whose secret is known.
+Script pictureTheMainWindow(UiDriver& ui, QDialog* main) {
     co_await ui.settled();
     save("main-idle");
     co_await holdOn(ui);
-
     // Maximizing needs a window manager, which a held run in a bare X server lacks.
     if (hold.count() == 0) {
         const QSize normal = main->size();
@@ -62,7 +61,6 @@ Script tour(UiDriver& ui) {
         ui.clickMenuItem("&Restore");
         co_await ui.until([main, normal] { return main->size() == normal; }, "the window restored");
     }
-
     // A known secret makes the pictures the same every time.
     ui.post([] { seedNextDraw(2); });
     ui.click(UiDriver::control(main, MainId::Start));
@@ -72,13 +70,17 @@ Script tour(UiDriver& ui) {
     co_await ui.textIs(main, MainId::Attempts, "1");
     co_await ui.settled();
     save("main-playing");
+}
 
+// Wins the game, enters the name Ann in the Hall of Fame and closes the closing message.
+Script pictureTheWin(UiDriver& ui, QDialog* main) {
+    QLineEdit* guess = UiDriver::edit(main, MainId::Guess);
     ui.key(guess, Qt::Key_A, Qt::ControlModifier);
     ui.type(guess, "3580");
     co_await ui.dialog("Zareduz Hall Of Fame");
-    ui.key(UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name), Qt::Key_A,
-           Qt::ControlModifier);
-    ui.type(UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name), "Ann");
+    QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
+    ui.key(name, Qt::Key_A, Qt::ControlModifier);
+    ui.type(name, "Ann");
     co_await ui.settled();
     save("hall-of-fame");
     co_await holdOn(ui);
@@ -86,25 +88,33 @@ Script tour(UiDriver& ui) {
     co_await ui.dialog("zareduz");
     save("well-done");
     ui.keyToFocus(Qt::Key_Return);
-    co_await backTo(ui, main);
+}
 
-    ui.chooseMenu(main, "&Game", "&Best Attempts");
-    co_await ui.dialog("Zareduz Best Scores");
-    co_await ui.settled();
-    save("best-scores");
-    ui.keyToFocus(Qt::Key_Escape);
-    co_await backTo(ui, main);
+// The dialogs of the menu, each opened, pictured and closed with Escape.
+struct MenuDialog {
+    const char* menu;
+    const char* item;
+    const char* title;
+    const char* picture;
+};
+constexpr MenuDialog menuDialogs[] = {
+    {"&Game", "&Best Attempts", "Zareduz Best Scores", "best-scores"},
+    {"&Game", "Game &Settings", "Zareduz Settings", "settings"},
+    {"&Help", "&About Zareduz", "About zareduz", "about"},
+};
 
-    ui.chooseMenu(main, "&Game", "Game &Settings");
-    co_await ui.dialog("Zareduz Settings");
-    save("settings");
-    ui.keyToFocus(Qt::Key_Escape);
-    co_await backTo(ui, main);
-
-    ui.chooseMenu(main, "&Help", "&About Zareduz");
-    co_await ui.dialog("About zareduz");
-    save("about");
-    ui.keyToFocus(Qt::Key_Escape);
+Script tour(UiDriver& ui) {
+    QDialog* main = UiDriver::activeDialog();
+    co_await pictureTheMainWindow(ui, main);
+    co_await pictureTheWin(ui, main);
+    for (const MenuDialog& dialog : menuDialogs) {
+        co_await backTo(ui, main);
+        ui.chooseMenu(main, dialog.menu, dialog.item);
+        co_await ui.dialog(dialog.title);
+        co_await ui.settled();
+        save(dialog.picture);
+        ui.keyToFocus(Qt::Key_Escape);
+    }
 }
 
 } // namespace
