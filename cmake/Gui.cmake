@@ -16,8 +16,10 @@ add_library(zareduz_dialog STATIC
     platform/dialog/ErrorText.cpp
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
+    platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/PaintContext.cpp
+    platform/dialog/Placement.cpp
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/StaticText.cpp
@@ -33,9 +35,11 @@ add_library(zareduz_ui STATIC
     ui/AboutDialog.cpp
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
+    ui/GuessLogWindow.cpp
     ui/HallOfFameDialog.cpp
     ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp
+    ui/ResultText.cpp
     ui/SettingsDialog.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
 target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog zareduz_res)

@@ -20,6 +20,7 @@ enum class MainCommand {
     BestAttempts = 32779,
     Exit = 32780,
     About = 32781,
+    GuessLog = 32782,
 };
 template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
@@ -71,6 +72,7 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "&Best Attempts", MainCommand::BestAttempts},
+    {MenuItemKind::Item, "Guess &Log", MainCommand::GuessLog, "Ctrl+L"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "E&xit", MainCommand::Exit, "Ctrl+Q"},
     {MenuItemKind::EndPopup},

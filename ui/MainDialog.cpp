@@ -10,6 +10,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/BestScoresDialog.h"
 #include "ui/HallOfFameDialog.h"
+#include "ui/ResultText.h"
 #include "ui/SettingsDialog.h"
 
 #include <cstdlib>
@@ -40,6 +41,7 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onCommand(MainCommand::Settings, &MainDialog::onSettings),
     onCommand(MainCommand::About, &MainDialog::onAbout),
     onCommand(MainCommand::Exit, &MainDialog::onExit),
+    onCommand(MainCommand::GuessLog, &MainDialog::onGuessLog),
 };
 
 MainDialog::MainDialog(ScoreTable& scores, std::string& playerName)
@@ -76,6 +78,9 @@ bool MainDialog::OnInitDialog() {
          {MainId::Bulls, MainId::Cows, MainId::Attempts, MainId::Guess, MainId::DigitCount}) {
         enableControl(id, false);
     }
+    // Whatever game there was is over; the log says so before the file is touched.
+    log_.end();
+    logWindow_.show(log_);
     scores_.loadOrCreate();
     playerName_ = ScoreRecord::anonymousName;
     return true;
@@ -108,6 +113,8 @@ const IconResource* MainDialog::OnQueryDragIcon() {
 
 void MainDialog::onStartGame() {
     game_.startGame(static_cast<std::uint32_t>(std::rand()));
+    log_.start();
+    logWindow_.show(log_);
     updateData(false);
     setControlDescription(MainId::Guess, {});
     enableControl(MainId::Guess, true);
@@ -118,28 +125,22 @@ void MainDialog::onStartGame() {
 void MainDialog::onGuessChanged() {
     updateData(true);
     if (game_.guessText.size() == game_.digitCount) {
-        game_.scoreGuess();
-        game_.guessText.clear();
-        updateData(false);
-        announce(MainId::Guess, resultText());
+        scoreGuess();
     }
     if (game_.isWon()) {
+        log_.win();
+        logWindow_.show(log_);
         runWinSequence();
     }
 }
 
-namespace {
-
-std::string counted(std::uint32_t count, const char* one, const char* many) {
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
-}
-
-} // namespace
-
-// The last result in words, for a player who cannot see the counters.
-std::string MainDialog::resultText() const {
-    return "Attempt " + std::to_string(game_.attempts) + ": " +
-           counted(game_.bulls, "bull", "bulls") + ", " + counted(game_.cows, "cow", "cows");
+void MainDialog::scoreGuess() {
+    game_.scoreGuess();
+    log_.add({game_.attempts, game_.guessText, game_.bulls, game_.cows});
+    logWindow_.show(log_);
+    game_.guessText.clear();
+    updateData(false);
+    announce(MainId::Guess, resultText(game_.attempts, game_.bulls, game_.cows));
 }
 
 void MainDialog::runWinSequence() {
@@ -179,6 +180,11 @@ void MainDialog::onSettings() {
 void MainDialog::onAbout() {
     AboutDialog about;
     about.doModal();
+}
+
+// The log sits beside the main window; the game goes on whether it is open or not.
+void MainDialog::onGuessLog() {
+    logWindow_.toggle(*this);
 }
 
 void MainDialog::onExit() {

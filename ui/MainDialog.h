@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/GameState.h"
+#include "engine/GuessLog.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
+#include "ui/GuessLogWindow.h"
 
 #include <string>
 
@@ -14,6 +16,7 @@ public:
     MainDialog(ScoreTable& scores, std::string& playerName);
 
     const GameState& game() const { return game_; }
+    const GuessLog& guessLog() const { return log_; }
 
     // Where a minimized window draws its icon: centred, halves truncated toward zero.
     static Point minimizedIconPosition(Size client, Size icon);
@@ -33,12 +36,15 @@ private:
     void onSettings();
     void onAbout();
     void onExit();
+    void onGuessLog();
+    void scoreGuess();
     void runWinSequence();
-    std::string resultText() const;
 
     static const MessageEntry<MainDialog> messageTable[];
 
     GameState game_;
+    GuessLog log_;
+    GuessLogWindow logWindow_;
     ScoreTable& scores_;
     std::string& playerName_;
 };

@@ -5,6 +5,7 @@
 #include "platform/dialog/DialogWindow.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/IconImages.h"
+#include "platform/dialog/ListWindow.h"
 #include "platform/dialog/QtText.h"
 
 #include <QCoreApplication>
@@ -188,6 +189,12 @@ void Dialog::showMessage(const QString& text, const QString& caption) {
                                              : QCoreApplication::applicationName();
     QWidget* parent = window_ != nullptr ? window_.get() : ModalStack::activeDialogWindow();
     ModalStack::messageBox(parent, text, title);
+}
+
+void Dialog::openBeside(ListWindow& list) {
+    if (window_ != nullptr) {
+        list.openBeside(*window_);
+    }
 }
 
 void Dialog::setIcon(const IconResource& icon) {

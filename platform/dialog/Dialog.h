@@ -14,6 +14,7 @@
 #include <string_view>
 
 class DataExchange;
+class ListWindow;
 class QString;
 class DialogWindow;
 
@@ -54,6 +55,9 @@ public:
     // A message box over this dialog with an OK button and no icon; without a caption of its own
     // it is captioned with the application's title.
     void messageBox(std::string_view text, std::string_view caption = {});
+
+    // Opens a window of its own beside this dialog's window.
+    void openBeside(ListWindow& list);
 
     // The window's big and small icons.
     void setIcon(const IconResource& icon);

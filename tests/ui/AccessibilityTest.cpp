@@ -388,17 +388,19 @@ TEST_F(AccessibilityTest, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit
 TEST_F(AccessibilityTest, MenuItemsShowTheKeysThatChooseThem) {
     play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
-        std::map<QString, QString> keys;
+        std::map<std::string, std::string> keys;
         for (const QAction* action : t.window->findChildren<QAction*>()) {
             if (!action->isSeparator() && action->menu() == nullptr) {
-                keys[action->text()] =
-                    QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText);
+                keys[action->text().toStdString()] =
+                    QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText)
+                        .toStdString();
             }
         }
-        EXPECT_EQ(keys, (std::map<QString, QString>{
+        EXPECT_EQ(keys, (std::map<std::string, std::string>{
                             {"&New", "Ctrl+N; F2"},
                             {"Game &Settings", ""},
                             {"&Best Attempts", ""},
+                            {"Guess &Log", "Ctrl+L"},
                             {"E&xit", "Ctrl+Q"},
                             {"&About Zareduz", "F1"},
                         }));

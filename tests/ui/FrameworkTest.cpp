@@ -3,6 +3,7 @@
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/DialogUnits.h"
 #include "platform/dialog/MessageTable.h"
+#include "platform/dialog/Placement.h"
 #include "platform/dialog/Windows1252.h"
 #include "tools/driver/UiDriver.h"
 #include "ui/MainDialog.h"
@@ -215,4 +216,22 @@ TEST_F(FrameworkTest, RightClickOnTheBackgroundOpensTheSystemMenu) {
         ui.clickMenuItem("&Close\tAlt+F4");
     });
     EXPECT_EQ(app.outerResult, 2) << "Close is Cancel";
+}
+
+TEST_F(FrameworkTest, AWindowBesideAnotherGoesRightElseLeftElseCentred) {
+    const QRect screen(0, 0, 1000, 800);
+    const QSize log(200, 300);
+    const struct {
+        QRect other;
+        QPoint expected;
+    } cases[] = {
+        {{100, 100, 400, 300}, {508, 100}}, // room on the right
+        {{500, 100, 400, 300}, {292, 100}}, // none on the right, room on the left
+        {{150, 600, 700, 300}, {400, 250}}, // room on neither side: centred
+        {{100, 700, 400, 300}, {508, 500}}, // kept on the screen at the bottom
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Placement::beside(c.other, log, screen), c.expected)
+            << c.other.x() << "," << c.other.y();
+    }
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A scored guess in words, for players who cannot see the counters: "Attempt 3: 2 bulls, 1 cow",
+// or with the guess, "Attempt 3: 0853, 2 bulls, 1 cow".
+std::string resultText(std::uint32_t attempt, std::uint32_t bulls, std::uint32_t cows,
+                       std::string_view guess = {});
+// "1 attempt", "3 attempts".
+std::string counted(std::uint32_t count, const char* one, const char* many);
