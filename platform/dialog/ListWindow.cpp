@@ -3,6 +3,7 @@
 #include "platform/dialog/Placement.h"
 #include "platform/dialog/QtText.h"
 
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,14 +12,42 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-class ListWindow::Window : public QWidget {
+namespace {
+
+// A list whose current row is presented to a screen reader whenever the list takes the focus,
+// not only the list itself: Qt announces a row only when the current row changes while the list
+// has the focus.
+class RowList : public QListWidget {
+public:
+    explicit RowList(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        // After the list's own focus event, so that the row is heard after the list.
+        QTimer::singleShot(0, this, [this] {
+            const int row = currentRow();
+            if (row >= 0 && hasFocus()) {
+                setCurrentRow(-1);
+                setCurrentRow(row);
+            }
+        });
+    }
+};
+
+} // namespace
+
+// A modeless dialog, so that the desktop and screen readers treat it as one: a window with a
+// caption and a close box, of its owner's, which Escape closes.
+class ListWindow::Window : public QDialog {
 public:
     Window(const Look& look, QWidget& owner)
-        : QWidget(&owner, Qt::Window), titles_(new QLabel(this)), list_(new QListWidget(this)),
+        : QDialog(&owner), titles_(new QLabel(this)), list_(new RowList(this)),
           status_(new QLabel(this)) {
         setWindowTitle(QtText::fromBytes(look.caption));
         const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -32,10 +61,8 @@ public:
         layout->addWidget(titles_);
         layout->addWidget(list_);
         layout->addWidget(status_);
-        for (const QKeySequence& keys :
-             {QKeySequence(Qt::Key_Escape), QKeySequence(QString::fromLatin1(look.keys))}) {
-            connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
-        }
+        connect(new QShortcut(QKeySequence(QString::fromLatin1(look.keys)), this),
+                &QShortcut::activated, this, &QWidget::close);
         // As wide as the column titles need, as tall as the owner; never below what the layout
         // needs, so that the size it is placed with is the size it shows with.
         layout->activate();
@@ -59,6 +86,16 @@ public:
     }
 
     void focusList() { list_->setFocus(Qt::ActiveWindowFocusReason); }
+
+    // Escape, the close box and the keys all end here. The keyboard goes back to the owner,
+    // where the game goes on.
+    void done(int result) override {
+        const bool hadKeyboard = isActiveWindow();
+        QDialog::done(result);
+        if (hadKeyboard) {
+            parentWidget()->window()->activateWindow();
+        }
+    }
 
 private:
     QLabel* titles_;

@@ -385,6 +385,46 @@ TEST_F(AccessibilityTest, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit
     EXPECT_EQ(code, 18);
 }
 
+TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
+    play([](GameFixture& t) -> Script {
+        co_await t.startKnownGame();
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3581");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.ui.until(
+            [] {
+                return QApplication::activeWindow() != nullptr &&
+                       QApplication::activeWindow()->windowTitle() == "Zareduz Guess Log";
+            },
+            "the log to have the keys");
+        QWidget* log = QApplication::activeWindow();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(log)->role(), QAccessible::Dialog);
+        EXPECT_EQ(accessibleControls(log), (std::vector<std::string>{
+                                               R"(List "Guesses")",
+                                               R"(ListItem "Attempt 1: 0853, 0 bulls, 4 cows")",
+                                               R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows")",
+                                               R"(StaticText "Attempt  Guess         Bulls  Cows")",
+                                               R"(StaticText "Game in progress")",
+                                           }));
+        // The arrow keys and Tab go from row to row.
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        EXPECT_EQ(list->role(), QAccessible::List);
+        const auto currentRow = [] {
+            return QApplication::focusWidget()->property("currentRow").toInt();
+        };
+        EXPECT_EQ(currentRow(), 1);
+        t.ui.keyToFocus(Qt::Key_Up);
+        co_await t.ui.until([&] { return currentRow() == 0; }, "Up to the first row");
+        t.ui.keyToFocus(Qt::Key_Tab);
+        co_await t.ui.until([&] { return currentRow() == 1; }, "Tab to the next row");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+    });
+}
+
 TEST_F(AccessibilityTest, MenuItemsShowTheKeysThatChooseThem) {
     play([](GameFixture& t) -> Script {
         co_await t.ui.settled();

@@ -171,6 +171,14 @@ def play(world, build, transcript):
     keys(world, "Return")
     transcript.wait_for(r"Strobe to start push button", "the main window again")
 
+    keys(world, "ctrl+l")
+    transcript.wait_for(r"Zareduz Guess Log", "the guess log")
+    transcript.wait_for(r"Attempt 3: 3580, 4 bulls, 0 cows", "the last row of the log")
+    keys(world, "Up")
+    transcript.wait_for(r"Attempt 2: 3581, 3 bulls, 0 cows", "the row before it")
+    keys(world, "Escape")
+    transcript.wait_for(r"Strobe to start push button", "the main window after the log")
+
     keys(world, "alt+g", "s")
     transcript.wait_for(r"Zareduz Settings dialog", "the Settings dialog")
     keys(world, "6")

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +31,19 @@ UiDriver::Until holdOn(UiDriver& ui) {
     return ui.until([end] { return std::chrono::steady_clock::now() >= end; }, "the hold");
 }
 
-void save(const char* name) {
-    QWidget* window = QApplication::activeModalWidget();
+void saveImage(const char* name, const QPixmap& picture) {
     const QString path = folder + "/" + name + ".png";
-    if (window == nullptr || !window->grab().save(path)) {
+    if (picture.isNull() || !picture.save(path)) {
         std::fprintf(stderr, "could not save %s\n", qPrintable(path));
         std::exit(1);
     }
     std::printf("%s\n", qPrintable(path));
+}
+
+// The active modal window.
+void save(const char* name) {
+    QWidget* window = QApplication::activeModalWidget();
+    saveImage(name, window != nullptr ? window->grab() : QPixmap());
 }
 
 UiDriver::Until backTo(UiDriver& ui, QDialog* main) {
@@ -66,10 +73,37 @@ Script pictureTheMainWindow(UiDriver& ui, QDialog* main) {
     ui.click(UiDriver::control(main, MainId::Start));
     QLineEdit* guess = UiDriver::edit(main, MainId::Guess);
     ui.click(guess);
-    ui.type(guess, "0853125");
-    co_await ui.textIs(main, MainId::Attempts, "1");
+    ui.type(guess, "08533581125");
+    co_await ui.textIs(main, MainId::Attempts, "2");
     co_await ui.settled();
     save("main-playing");
+}
+
+// The guess log beside the main window, as on a screen with room for both.
+Script pictureTheGuessLog(UiDriver& ui, QDialog* main) {
+    // The system menu's popup may have left no window active; the player clicks the main one.
+    ui.post([main] { main->activateWindow(); });
+    co_await backTo(ui, main);
+    ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+    co_await ui.until(
+        [] {
+            const QWidget* active = QApplication::activeWindow();
+            return active != nullptr && active->windowTitle() == "Zareduz Guess Log";
+        },
+        "the guess log");
+    co_await ui.settled();
+    const QPixmap left = main->grab();
+    const QPixmap right = QApplication::activeWindow()->grab();
+    constexpr int gap = 8;
+    QPixmap both(left.width() + gap + right.width(), std::max(left.height(), right.height()));
+    both.fill(main->palette().color(QPalette::Dark));
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width() + gap, 0, right);
+    painter.end();
+    saveImage("guess-log", both);
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await backTo(ui, main);
 }
 
 // Wins the game, enters the name Ann in the Hall of Fame and closes the closing message.
@@ -106,6 +140,7 @@ constexpr MenuDialog menuDialogs[] = {
 Script tour(UiDriver& ui) {
     QDialog* main = UiDriver::activeDialog();
     co_await pictureTheMainWindow(ui, main);
+    co_await pictureTheGuessLog(ui, main);
     co_await pictureTheWin(ui, main);
     for (const MenuDialog& dialog : menuDialogs) {
         co_await backTo(ui, main);
