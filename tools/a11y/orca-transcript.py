@@ -133,70 +133,63 @@ class Transcript:
         raise Failed("Orca never said " + what)
 
 
-def keys(world, *names):
-    for name in names:
+MAIN_WINDOW = (r"Strobe to start push button", "the main window")
+
+# The game a blind player plays: each step is what the player does (keys pressed one after the
+# other, or digits typed into the focused field) and what Orca must say after it, in order.
+# Every draw is secret 3580246899 (see tests/a11y/FixedDraw.cpp), so 3580 wins at four digits.
+STEPS = [
+    (["ctrl+n", "Tab"], None, [(r"^Number : text", "the guess field")]),
+    (None, "0853", [(r"Attempt 1: 0 bulls, 4 cows", "the first result")]),
+    (None, "3581", [(r"Attempt 2: 3 bulls, 0 cows", "the second result")]),
+    (None, "3580", [(r"Hall Of Fame dialog", "the Hall of Fame"),
+                    (r"^Enter your Name : text", "the name field")]),
+    (["Return"], None, [(r"Well Done player", "the closing message")]),
+    (["Return"], None, [MAIN_WINDOW]),
+    (["ctrl+l"], None, [(r"Zareduz Guess Log", "the guess log"),
+                        (r"Attempt 3: 3580, 4 bulls, 0 cows", "the last row of the log")]),
+    (["Up"], None, [(r"Attempt 2: 3581, 3 bulls, 0 cows", "the row before it")]),
+    (["Escape"], None, [MAIN_WINDOW]),
+    (["alt+g", "s"], None, [(r"Zareduz Settings dialog", "the Settings dialog")]),
+    (["6"], None, [(r"^6\.?$", "the choice of 6"), (r"radio button", "its radio button")]),
+    (["Return"], None, [MAIN_WINDOW]),
+    (["alt+g", "b"], None, [(r"Zareduz Best Scores dialog", "the Best Scores dialog")]),
+    (["Escape"], None, [MAIN_WINDOW]),
+    (["F1"], None, [(r"About zareduz dialog", "the About box")]),
+    (["Escape"], None, [MAIN_WINDOW]),
+]
+
+
+def act(world, keys, digits):
+    for name in keys or []:
         subprocess.run(["xdotool", "key", "--delay", "80", name], env=world.env, check=True)
         time.sleep(0.15)
+    if digits:
+        subprocess.run(["xdotool", "type", "--delay", "150", digits], env=world.env, check=True)
 
 
-def type_digits(world, text):
-    subprocess.run(["xdotool", "type", "--delay", "150", text], env=world.env, check=True)
+def start_game(world, build):
+    env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               LD_PRELOAD=os.path.join(build, "tests", "libfixed_draw.so"))
+    scores = os.path.join(world.folder, "game")
+    os.mkdir(scores)
+    game = subprocess.Popen([os.path.join(build, "zareduz")], env=env, cwd=scores,
+                            start_new_session=True, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    world.groups.append(game)
+    return game
 
 
 def play(world, build, transcript):
     world.start(["/usr/bin/python3", "-c", ORCA_START, transcript.path])
     transcript.wait_for(r"^Screen reader on", "that it is on")
-    game_env = dict(world.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                    LD_PRELOAD=os.path.join(build, "tests", "libfixed_draw.so"))
-    scores = os.path.join(world.folder, "game")
-    os.mkdir(scores)
-    game = subprocess.Popen([os.path.join(build, "zareduz")], env=game_env, cwd=scores,
-                            start_new_session=True, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    world.groups.append(game)
-    transcript.wait_for(r"Strobe to start push button", "the start button")
-
-    # Every draw is secret 3580246899 (see fixed_draw), so 3580 wins a four-digit game.
-    keys(world, "ctrl+n", "Tab")
-    transcript.wait_for(r"^Number : text", "the guess field")
-    for guess, result in (("0853", "Attempt 1: 0 bulls, 4 cows"),
-                          ("3581", "Attempt 2: 3 bulls, 0 cows")):
-        type_digits(world, guess)
-        transcript.wait_for(re.escape(result), repr(result))
-    type_digits(world, "3580")
-    transcript.wait_for(r"Hall Of Fame dialog", "the Hall of Fame")
-    transcript.wait_for(r"^Enter your Name : text", "the name field")
-    keys(world, "Return")
-    transcript.wait_for(r"Well Done player", "the closing message")
-    keys(world, "Return")
-    transcript.wait_for(r"Strobe to start push button", "the main window again")
-
-    keys(world, "ctrl+l")
-    transcript.wait_for(r"Zareduz Guess Log", "the guess log")
-    transcript.wait_for(r"Attempt 3: 3580, 4 bulls, 0 cows", "the last row of the log")
-    keys(world, "Up")
-    transcript.wait_for(r"Attempt 2: 3581, 3 bulls, 0 cows", "the row before it")
-    keys(world, "Escape")
-    transcript.wait_for(r"Strobe to start push button", "the main window after the log")
-
-    keys(world, "alt+g", "s")
-    transcript.wait_for(r"Zareduz Settings dialog", "the Settings dialog")
-    keys(world, "6")
-    transcript.wait_for(r"^6\.?$", "the choice of 6")
-    transcript.wait_for(r"radio button", "the radio button of 6")
-    keys(world, "Return")
-    transcript.wait_for(r"Strobe to start push button", "the main window after Settings")
-
-    keys(world, "alt+g", "b")
-    transcript.wait_for(r"Zareduz Best Scores dialog", "the Best Scores dialog")
-    keys(world, "Escape")
-    transcript.wait_for(r"Strobe to start push button", "the main window after Best Scores")
-
-    keys(world, "F1")
-    transcript.wait_for(r"About zareduz dialog", "the About box")
-    keys(world, "Escape")
-    transcript.wait_for(r"Strobe to start push button", "the main window after About")
-    keys(world, "ctrl+q")
+    game = start_game(world, build)
+    transcript.wait_for(*MAIN_WINDOW)
+    for keys, digits, said in STEPS:
+        act(world, keys, digits)
+        for pattern, what in said:
+            transcript.wait_for(pattern, what)
+    act(world, ["ctrl+q"], None)
     try:
         code = game.wait(timeout=STEP_TIMEOUT)
     except subprocess.TimeoutExpired:
