@@ -2,10 +2,17 @@
 # Runs the Orca transcript of a whole keyboard-only game and checks the utterances a blind
 # player depends on: check-orca-transcript.sh TOOL BUILD_DIR
 set -u
-said=$("$1" "$2")
-status=$?
-printf '%s\n' "$said"
-[ "$status" -eq 0 ] || { echo "FAIL: the transcript tool ended with $status"; exit 1; }
+# Orca itself now and then drops an event on a loaded machine (once in many runs, seen only with
+# a build running beside it); a second game then tells that from a fault of ours, which fails
+# both.
+for attempt in 1 2; do
+    said=$("$1" "$2")
+    status=$?
+    printf '%s\n' "$said"
+    [ "$status" -eq 0 ] && break
+    echo "attempt $attempt: the transcript tool ended with $status"
+done
+[ "$status" -eq 0 ] || { echo "FAIL: the transcript tool failed twice"; exit 1; }
 failed=0
 expect() { # the lines of the transcript, in order, each matched whole (grep -x)
     if ! printf '%s\n' "$said" | grep -Fxn -- "$1" >/dev/null; then
