@@ -8,20 +8,20 @@ namespace {
 
 constexpr const char* usage =
     "Usage: zareduz [--help | --version]\n"
-    "Guess the secret digits, scored in bulls and cows. The game keeps its best scores in the\n"
-    "file hiscr.dat in the folder it is started in; the command zareduz on the PATH starts it\n"
-    "in the player's data folder. See man 6 zareduz.\n";
+    "Guess the secret digits, scored in bulls and cows.\n"
+    "The best scores are kept in $XDG_DATA_HOME/zareduz/hiscr.dat (by default\n"
+    "~/.local/share/zareduz/hiscr.dat). See man 6 zareduz.\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string_view option = argc > 1 ? argv[1] : "";
     // Answered without a window and without touching the score file.
-    if (option == "--help") {
+    if (argc == 2 && option == "--help") {
         std::fputs(usage, stdout);
         return 0;
     }
-    if (option == "--version") {
+    if (argc == 2 && option == "--version") {
         std::printf("zareduz %s\n", ZAREDUZ_VERSION);
         return 0;
     }
@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     if (argc == 3 && option == LaunchErrorApp::option) {
         LaunchErrorApp app(argv[2]);
         return app.run(1, argv);
+    }
+    if (argc > 1) {
+        std::fprintf(stderr, "zareduz: unknown option '%s'\n%s", argv[1], usage);
+        return 2;
     }
     GameApp app;
     return app.run(argc, argv);

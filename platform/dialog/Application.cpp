@@ -11,22 +11,49 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 Application* currentApplication = nullptr;
 
-// Qt ends the process with an abort when it can open no window at all; a player who started the
-// game without a desktop is told so, and the game ends with status 1.
-void noWindowSystem(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// What Qt says while it connects to the window system; shown only once the connection stands.
+std::vector<QString>& heldMessages() {
+    static std::vector<QString> messages;
+    return messages;
+}
+
+// Qt ends the process with an abort when it can open no window at all. A player who started the
+// game without a desktop gets one line that names the problem, and the game ends with status 1.
+void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    } else {
-        std::fputs("zareduz: cannot open a window: this game needs a graphical desktop (an X11 "
-                   "or Wayland display)\n",
-                   stderr);
-        std::_Exit(1);
+        heldMessages().push_back(message);
+        return;
     }
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        display = std::getenv("WAYLAND_DISPLAY");
+    }
+    if (display == nullptr || *display == '\0') {
+        std::fputs("zareduz: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); "
+                   "the game needs a graphical desktop\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr, "zareduz: cannot open a window on the display \"%s\"\n", display);
+    }
+    std::_Exit(1);
+}
+
+// Connects to the window system.
+std::unique_ptr<QApplication> connect(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(whileConnecting);
+    auto qt = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const QString& message : heldMessages()) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    heldMessages().clear();
+    return qt;
 }
 
 std::string titleFrom(const char* programPath) {
@@ -55,9 +82,7 @@ int Application::run(int argc, char** argv) {
     argc_ = argc;
     std::unique_ptr<QApplication> owned;
     if (QCoreApplication::instance() == nullptr) {
-        const QtMessageHandler previous = qInstallMessageHandler(noWindowSystem);
-        owned = std::make_unique<QApplication>(argc_, argv);
-        qInstallMessageHandler(previous);
+        owned = connect(argc_, argv);
     }
     if (!desktopId_.empty()) {
         QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId_));

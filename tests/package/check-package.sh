@@ -71,17 +71,25 @@ launch_error "zareduz: HOME is not set, so there is no folder for the scores" -u
 launch_error "zareduz: HOME is not set, so there is no folder for the scores" HOME= XDG_DATA_HOME=relative
 
 # Options are answered without a window and without a score folder; without a display the game
-# says so and ends with 1.
-[ "$(XDG_DATA_HOME="$scratch/v" "$stage/usr/games/zareduz" --version)" = "zareduz $(sed -n 's/^project(zareduz VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")" ] ||
+# says so in one line and ends with 1.
+version=$(sed -n 's/^project(zareduz VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+[ "$(XDG_DATA_HOME="$scratch/v" "$stage/usr/games/zareduz" --version)" = "zareduz $version" ] ||
     fail "zareduz --version"
 XDG_DATA_HOME="$scratch/v" "$stage/usr/games/zareduz" --help | grep -q "^Usage: zareduz" ||
     fail "zareduz --help"
+status=0
+XDG_DATA_HOME="$scratch/v" "$stage/usr/games/zareduz" --bogus 2>"$build/option.err" || status=$?
+[ "$status" = 2 ] || fail "an unknown option ended with $status"
+head -n 1 "$build/option.err" | grep -q "^zareduz: unknown option '--bogus'" ||
+    fail "the unknown option's message: $(cat "$build/option.err")"
+grep -q "^Usage: zareduz" "$build/option.err" || fail "no usage after an unknown option"
 [ ! -e "$scratch/v" ] || fail "an option made the score folder"
 status=0
 (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$stage/usr/lib/games/zareduz/zareduz" 2>"$build/nodisplay.err") || status=$?
 [ "$status" = 1 ] || fail "without a display the game ended with $status"
-grep -q "needs a graphical desktop" "$build/nodisplay.err" || fail "no word on the display"
+[ "$(wc -l <"$build/nodisplay.err")" = 1 ] && grep -q "^zareduz: cannot open a window" \
+    "$build/nodisplay.err" || fail "without a display: $(cat "$build/nodisplay.err")"
 [ ! -e "$scratch/hiscr.dat" ] || fail "the game without a display wrote hiscr.dat"
 echo "options and no display: ok"
 rm -rf "$scratch"
@@ -101,7 +109,6 @@ lintian --pedantic --display-info "$deb" 2>/dev/null | tee "$build/lintian.txt"
 if grep -E '^(E|W):' "$build/lintian.txt"; then
     fail "lintian reports errors or warnings"
 fi
-version=$(sed -n 's/^project(zareduz VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/metainfo/$id.metainfo.xml |
     grep -q "<release version=\"$version\"" || fail "the AppStream release is not $version"
