@@ -86,6 +86,14 @@ TEST_F(GuessLogTest, OpensBesideTheMainWindowAndClosesWithEscapeOrItsKey) {
         co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log to have the keys");
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.until([log] { return !log->isVisible(); }, "Ctrl+L to close it again");
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the keys back in main");
+
+        // The close box asks the window to close, as a close event.
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log open again");
+        t.ui.post([log] { log->close(); });
+        co_await t.ui.until([log] { return !log->isVisible(); }, "the close box to close it");
+        co_await t.backToMain();
     });
 }
 
