@@ -127,14 +127,24 @@ if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
     echo "not installing the package: that runs as root in CI only"
     exit 0
 fi
-# A zareduz the user installed stays as it is.
+# A zareduz the user installed is packed up first (dpkg-repack) and put back afterwards, so the
+# check removes only what it installed itself.
+kept=""
 if dpkg-query -W -f='${Status}' zareduz 2>/dev/null | grep -q "install ok installed"; then
-    echo "not installing the package: a zareduz is installed on this machine already"
-    exit 0
+    kept=$build/kept
+    rm -rf "$kept" && mkdir -p "$kept"
+    (cd "$kept" && dpkg-repack zareduz >/dev/null 2>&1) || fail "could not keep the installed zareduz"
+    echo "keeping the installed $(ls "$kept")"
 fi
+put_back() {
+    apt-get remove -y -qq zareduz >/dev/null
+    if [ -n "$kept" ]; then
+        dpkg -i "$kept"/zareduz_*.deb >/dev/null && echo "put back $(ls "$kept")"
+    fi
+}
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -qq "$deb" >/dev/null
-trap 'apt-get remove -y -qq zareduz >/dev/null' EXIT
+apt-get install -y -qq --allow-downgrades "$deb" >/dev/null
+trap put_back EXIT
 
 # A user's PATH on Debian has /usr/games; root's does not.
 case ":$PATH:" in *:/usr/games:*) ;; *) PATH=$PATH:/usr/games ;; esac
