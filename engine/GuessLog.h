@@ -14,8 +14,6 @@ public:
         std::string guess; // as typed and scored
         std::uint32_t bulls = 0;
         std::uint32_t cows = 0;
-
-        bool operator==(const Entry&) const = default;
     };
 
     enum class Status { NoGame, Playing, Won };

@@ -16,7 +16,6 @@ public:
     MainDialog(ScoreTable& scores, std::string& playerName);
 
     const GameState& game() const { return game_; }
-    const GuessLog& guessLog() const { return log_; }
 
     // Where a minimized window draws its icon: centred, halves truncated toward zero.
     static Point minimizedIconPosition(Size client, Size icon);

@@ -3,6 +3,7 @@
 #include "platform/dialog/ControlEdges.h"
 #include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
+#include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/RadioButton.h"
 #include "platform/dialog/ReadableColours.h"
@@ -26,10 +27,6 @@ Qt::Alignment alignment(Style style) {
         return Qt::AlignHCenter;
     }
     return hasStyle(style, Style::AlignRight) ? Qt::AlignRight : Qt::AlignLeft;
-}
-
-QRect toQRect(Rect r) {
-    return {r.x, r.y, r.width, r.height};
 }
 
 bool takesFocus(ControlKind kind) {
@@ -106,9 +103,8 @@ ControlRegistry::Control ControlBuilder::create(const ControlTemplate& c) {
         groupNext_ = -1; // a radio group runs from one group start to the next
     }
     control.widget = makeWidget(c, control);
-    const int edge = ControlEdges::width(c.style);
     if (c.kind != ControlKind::Static) {
-        control.widget->setGeometry(control.frame.adjusted(edge, edge, -edge, -edge));
+        control.widget->setGeometry(ControlEdges::inside(control.frame, c.style));
     }
     if (takesFocus(c.kind)) {
         control.widget->setFocusPolicy(control.isTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -187,8 +183,7 @@ QWidget* ControlBuilder::makeStatic(const ControlTemplate& c, Control& control) 
                           !hasStyle(c.style, Style::AlignCenter | Style::AlignRight);
     auto* label = new StaticText(QtText::fromBytes(c.text), alignment(c.style), wordWrap,
                                  hasStyle(c.style, Style::NoPrefix), &client_);
-    const int edge = ControlEdges::width(c.style);
-    label->place(control.frame.adjusted(edge, edge, -edge, -edge));
+    label->place(ControlEdges::inside(control.frame, c.style));
     if (c.labelFor != ItemId{}) {
         labels_.emplace_back(label, c.labelFor);
     }

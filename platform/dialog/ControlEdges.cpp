@@ -21,6 +21,11 @@ int ControlEdges::width(Style style) {
 }
 
 // Outermost first: the raised frame, then the deep sunken edge, then the thin one.
+QRect ControlEdges::inside(QRect frame, Style style) {
+    const int edge = width(style);
+    return frame.adjusted(edge, edge, -edge, -edge);
+}
+
 void ControlEdges::draw(QPainter& painter, QRect frame, Style style, const QPalette& palette) {
     if (hasStyle(style, Style::ModalFrame)) {
         qDrawWinPanel(&painter, frame, palette, false);

@@ -11,5 +11,7 @@ class QPalette;
 // control's rectangle, with the control itself inset inside them.
 struct ControlEdges {
     static int width(Style style);
+    // Where the control itself stands within frame, inside its edges.
+    static QRect inside(QRect frame, Style style);
     static void draw(QPainter& painter, QRect frame, Style style, const QPalette& palette);
 };

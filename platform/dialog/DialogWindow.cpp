@@ -7,6 +7,7 @@
 #include "platform/dialog/DialogFont.h"
 #include "platform/dialog/MessageTarget.h"
 #include "platform/dialog/PaintContext.h"
+#include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/SystemMenuPopup.h"
 
@@ -126,8 +127,7 @@ QSize DialogWindow::clientSize() const {
 }
 
 QRect DialogWindow::toPixels(Rect area) const {
-    const Rect r = units_.toPixels(area);
-    return {r.x, r.y, r.width, r.height};
+    return toQRect(units_.toPixels(area));
 }
 
 void DialogWindow::announce(const QString& text) {

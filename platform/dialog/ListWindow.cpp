@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>

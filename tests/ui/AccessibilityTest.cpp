@@ -393,12 +393,7 @@ TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3581");
         co_await t.ui.textIs(t.window, MainId::Attempts, "2");
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
-        co_await t.ui.until(
-            [] {
-                return QApplication::activeWindow() != nullptr &&
-                       QApplication::activeWindow()->windowTitle() == "Zareduz Guess Log";
-            },
-            "the log to have the keys");
+        co_await t.ui.window("Zareduz Guess Log");
         QWidget* log = QApplication::activeWindow();
         EXPECT_EQ(QAccessible::queryAccessibleInterface(log)->role(), QAccessible::Dialog);
         EXPECT_EQ(accessibleControls(log), (std::vector<std::string>{

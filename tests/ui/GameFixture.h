@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -70,6 +71,28 @@ public:
                 return *done && UiDriver::activeDialog() == window && window->isActiveWindow();
             },
             "the main window to be active");
+    }
+
+    // The choice of a digit count in the active Settings dialog.
+    static QRadioButton* choice(int digits) {
+        constexpr SettingsId choices[] = {
+            SettingsId::FirstChoice, SettingsId::Five, SettingsId::Six, SettingsId::Seven,
+            SettingsId::Eight,       SettingsId::Nine, SettingsId::Ten};
+        return qobject_cast<QRadioButton*>(
+            UiDriver::control(UiDriver::activeDialog(), choices[digits - 4]));
+    }
+
+    // Chooses a digit count in the Settings dialog and closes it with OK.
+    UiDriver::Until chooseDigits(int digits) {
+        ui.chooseMenu(window, "&Game", "Game &Settings");
+        auto chosen = std::make_shared<bool>(false);
+        ui.postWhen([] { return UiDriver::isActive("Zareduz Settings"); },
+                    [digits, chosen] {
+                        *chosen = true;
+                        QTest::mouseClick(choice(digits), Qt::LeftButton);
+                        QTest::keyClick(UiDriver::activeDialog(), Qt::Key_Return);
+                    });
+        return backToMainAfter(chosen);
     }
 
     // Closes the closing message, once it appears, and waits for the main window.

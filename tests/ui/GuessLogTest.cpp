@@ -42,19 +42,6 @@ public:
         return ui.until([this, count] { return list() != nullptr && list()->count() == count; },
                         std::to_string(count) + " rows in the log");
     }
-
-    // Chooses a digit count in the Settings dialog by its key, and OK.
-    UiDriver::Until chooseDigits(Qt::Key key) {
-        ui.chooseMenu(window, "&Game", "Game &Settings");
-        auto chosen = std::make_shared<bool>(false);
-        ui.postWhen([] { return UiDriver::isActive("Zareduz Settings"); },
-                    [key, chosen] {
-                        *chosen = true;
-                        QTest::keyClick(UiDriver::activeDialog(), key);
-                        QTest::keyClick(UiDriver::activeDialog(), Qt::Key_Return);
-                    });
-        return backToMainAfter(chosen);
-    }
 };
 
 } // namespace
@@ -135,7 +122,7 @@ TEST_F(GuessLogTest, ListsTheScoredGuessesOfTheGameFromStartToWin) {
         EXPECT_EQ(t.list()->currentRow(), 2) << "the newest row is shown";
 
         // Five digits from now on; the rows stay as they were scored.
-        co_await t.chooseDigits(Qt::Key_5);
+        co_await t.chooseDigits(5);
         EXPECT_EQ(t.logShown().rows.size(), 3u);
         t.ui.type(guess, "35802");
         co_await t.ui.dialog("Zareduz Hall Of Fame");

@@ -7,21 +7,14 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace {
-
-constexpr SettingsId choices[] = {SettingsId::FirstChoice, SettingsId::Five,  SettingsId::Six,
-                                  SettingsId::Seven,       SettingsId::Eight, SettingsId::Nine,
-                                  SettingsId::Ten};
 
 const std::vector<unsigned char> anonymous = GameFixture::recordOf(999, "Anonymous");
 
 QRadioButton* choice(int digits) {
-    return qobject_cast<QRadioButton*>(
-        UiDriver::control(UiDriver::activeDialog(), choices[digits - 4]));
+    return GameFixture::choice(digits);
 }
 
 int checkedDigits() {
@@ -50,18 +43,6 @@ public:
     UiDriver::Until openBestScores() {
         ui.chooseMenu(window, "&Game", "&Best Attempts");
         return ui.dialog("Zareduz Best Scores");
-    }
-    // Chooses a digit count in the Settings dialog and closes it with OK.
-    UiDriver::Until chooseDigits(int digits) {
-        ui.chooseMenu(window, "&Game", "Game &Settings");
-        auto chosen = std::make_shared<bool>(false);
-        ui.postWhen([] { return UiDriver::isActive("Zareduz Settings"); },
-                    [digits, chosen] {
-                        *chosen = true;
-                        QTest::mouseClick(choice(digits), Qt::LeftButton);
-                        QTest::keyClick(UiDriver::activeDialog(), Qt::Key_Return);
-                    });
-        return backToMainAfter(chosen);
     }
 };
 

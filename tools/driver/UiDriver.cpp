@@ -118,6 +118,15 @@ UiDriver::Until UiDriver::dialog(const QString& title) {
     return until([title] { return isActive(title); }, "the window " + title.toStdString());
 }
 
+UiDriver::Until UiDriver::window(const QString& title) {
+    return until(
+        [title] {
+            const QWidget* active = QApplication::activeWindow();
+            return active != nullptr && active->windowTitle() == title;
+        },
+        "the window " + title.toStdString() + " to have the keyboard");
+}
+
 UiDriver::Until UiDriver::textIs(QWidget* window, ItemId id, const QString& expected) {
     QPointer<QWidget> guard(window);
     return until(

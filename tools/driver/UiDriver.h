@@ -102,6 +102,8 @@ public:
     Until until(std::function<bool()> condition, std::string what);
     // Waits for a modal window with this title to be the active one.
     Until dialog(const QString& title);
+    // Waits for a window of its own, not a modal one, with this title to have the keyboard.
+    Until window(const QString& title);
     Until textIs(QWidget* window, ItemId id, const QString& text);
     // Waits for a message box with this text to be the active window.
     Until message(const QString& text);

@@ -85,12 +85,7 @@ Script pictureTheGuessLog(UiDriver& ui, QDialog* main) {
     ui.post([main] { main->activateWindow(); });
     co_await backTo(ui, main);
     ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
-    co_await ui.until(
-        [] {
-            const QWidget* active = QApplication::activeWindow();
-            return active != nullptr && active->windowTitle() == "Zareduz Guess Log";
-        },
-        "the guess log");
+    co_await ui.window("Zareduz Guess Log");
     co_await ui.settled();
     const QPixmap left = main->grab();
     const QPixmap right = QApplication::activeWindow()->grab();
