@@ -365,7 +365,12 @@ TEST_F(ScoreTableTest, AnythingButARegularFileIsRefusedAtOnceByEveryOperation) {
             });
             if (done.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
                 ADD_FAILURE() << name << " waits on the " << kind;
-                ::close(::open("hiscr.dat", O_RDWR | O_NONBLOCK)); // lets the operation go
+                // Lets the operation go: a FIFO gets its other end, a terminal hangs up.
+                ::close(::open("hiscr.dat", O_RDWR | O_NONBLOCK));
+                if (terminal >= 0) {
+                    ::close(terminal);
+                    terminal = -1;
+                }
             }
             EXPECT_EQ(done.get(), "hiscr.dat: not a regular file") << name << " on a " << kind;
         }
