@@ -1,19 +1,84 @@
 #include "engine/GuessLog.h"
 
-void GuessLog::start() {
-    entries_.clear();
+#include "engine/SecretCounter.h"
+
+#include <span>
+
+void GuessLog::observe(GameEvent event, const GameState& game) {
+    switch (event) {
+    case GameEvent::Started:
+        start(game);
+        break;
+    case GameEvent::GuessScored:
+        add(game);
+        break;
+    case GameEvent::Won:
+        status_ = Status::Won;
+        playing_ = false;
+        break;
+    case GameEvent::Ended:
+        abandon();
+        playing_ = false;
+        if (status_ != Status::Unsolved) {
+            entries_.clear();
+            status_ = Status::NoGame;
+        }
+        break;
+    case GameEvent::DigitCountChanged:
+        if (playing_ && game.digitCount != digitCount_) {
+            digitsChanged_ = true;
+            countPending_ = false;
+            possible_.reset();
+        }
+        break;
+    }
+}
+
+// An unsolved game stays on show, with its secret, until the next game has its first guess.
+void GuessLog::start(const GameState& game) {
+    abandon();
+    playing_ = true;
+    secret_ = game.secretText;
+    digitCount_ = game.digitCount;
+    digitsChanged_ = false;
+    if (status_ != Status::Unsolved) {
+        entries_.clear();
+        status_ = Status::Playing;
+        possible_.reset();
+        countPending_ = false;
+    }
+}
+
+void GuessLog::abandon() {
+    if (!playing_ || status_ != Status::Playing || entries_.empty()) {
+        return;
+    }
+    status_ = Status::Unsolved;
+    // As the game read it: a nine-digit secret of a ten-digit game ends in '0'.
+    unsolvedSecret_ = secret_.substr(0, digitCount_);
+    unsolvedSecret_.resize(digitCount_, '0');
+}
+
+void GuessLog::add(const GameState& game) {
+    if (status_ == Status::Unsolved) {
+        entries_.clear();
+    }
     status_ = Status::Playing;
-}
-
-void GuessLog::add(Entry entry) {
+    if (game.digitCount != digitCount_) {
+        digitsChanged_ = true;
+    }
+    Entry entry{game.attempts, game.guessText, game.bulls, game.cows};
+    if (!digitsChanged_) {
+        entry.couldBeSecret = SecretCounter::fitsEarlier(entry.guess, digitCount_, entries_);
+    }
     entries_.push_back(std::move(entry));
+    countPending_ = !digitsChanged_;
+    possible_.reset();
 }
 
-void GuessLog::win() {
-    status_ = Status::Won;
-}
-
-void GuessLog::end() {
-    entries_.clear();
-    status_ = Status::NoGame;
+void GuessLog::settleCount() {
+    if (countPending_) {
+        possible_ = SecretCounter::count(digitCount_, entries_);
+        countPending_ = false;
+    }
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/GameEvent.h"
+#include "engine/GameState.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The guesses of the game in progress, or of the game just won, in the order they were scored.
-// A plain value type: the main window feeds it where it scores a guess, and the guess log
-// window only shows it.
+// The guesses of the game in progress, of the game just won, or of the game left unsolved, in
+// the order they were scored, with what they tell about the secret. A plain value type that
+// follows the game through its events; the guess log window only shows it.
 class GuessLog {
 public:
     struct Entry {
@@ -14,21 +18,41 @@ public:
         std::string guess; // as typed and scored
         std::uint32_t bulls = 0;
         std::uint32_t cows = 0;
+        // false when, taken as the secret, the guess would have scored an earlier guess
+        // differently: the player could have known it was not the secret.
+        bool couldBeSecret = true;
     };
 
-    enum class Status { NoGame, Playing, Won };
+    enum class Status { NoGame, Playing, Won, Unsolved };
 
-    // A new game: no guesses yet.
-    void start();
-    void add(Entry entry);
-    void win();
-    // The game ended without a win, as when the main window starts afresh.
-    void end();
+    void observe(GameEvent event, const GameState& game);
+
+    // Counts the secrets still possible, when the latest guess asks for it. Kept apart from
+    // observe because at ten digits it takes some milliseconds, which the counters shown after
+    // a guess should not wait for.
+    void settleCount();
+    bool countPending() const { return countPending_; }
+    // Whether the count means anything: not after a change of the digit count in mid-game.
+    bool counted() const { return !digitsChanged_; }
+    std::optional<std::uint64_t> possibleSecrets() const { return possible_; }
 
     Status status() const { return status_; }
     const std::vector<Entry>& entries() const { return entries_; }
+    // The secret of the game shown as unsolved, as many digits as that game had.
+    const std::string& unsolvedSecret() const { return unsolvedSecret_; }
 
 private:
+    void start(const GameState& game);
+    void add(const GameState& game);
+    void abandon();
+
     Status status_ = Status::NoGame;
     std::vector<Entry> entries_;
+    bool playing_ = false;
+    std::string secret_;
+    std::uint32_t digitCount_ = GameState::minDigits;
+    bool digitsChanged_ = false;
+    bool countPending_ = false;
+    std::optional<std::uint64_t> possible_;
+    std::string unsolvedSecret_;
 };

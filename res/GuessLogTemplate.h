@@ -12,14 +12,23 @@ inline constexpr ListWindow::Look look = {
     "Attempt  Guess         Bulls  Cows",
     "Guesses",
     "Ctrl+L",
+    "    999  012345678901     10    10  \xD7 impossible",
+    "Attempt  Guess",
 };
 
-// Each row lines up under the column titles: attempt, guess, bulls and cows.
-inline constexpr const char* rowFormat = "%7u  %-12s  %5u  %4u";
+// Each row lines up under the column titles: attempt, guess, bulls and cows, then the mark of a
+// guess that could not be the secret.
+inline constexpr const char* rowFormat = "%7u  %-12s  %5u  %4u%s";
+inline constexpr const char* impossibleMark = "  \xD7 impossible";
+inline constexpr std::string_view impossibleSpoken = ", could not be the secret";
 
 inline constexpr std::string_view noGame = "No game in progress";
 inline constexpr std::string_view noGuessYet = "Game in progress: no guess yet";
 inline constexpr std::string_view playing = "Game in progress";
 inline constexpr std::string_view won = "Won in "; // followed by the attempts
+inline constexpr std::string_view unsolved = "Not solved: the secret was "; // and the secret
+inline constexpr std::string_view possible = "Secrets still possible: ";    // and the count
+inline constexpr std::string_view notCounted =
+    "Secrets still possible: not counted after a change of digit count";
 
 } // namespace guessLog

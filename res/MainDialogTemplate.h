@@ -65,6 +65,11 @@ inline constexpr ControlTemplate controls[] = {
     {idStatic, ControlKind::GroupBox, "", {58, 27, 59, 47}, edges},
 };
 
+// What a window beside the main window never covers: the guess field, the button and the
+// counters, where the game goes on.
+inline constexpr ItemId keepInSight[] = {MainId::Guess, MainId::Start, MainId::Bulls, MainId::Cows,
+                                         MainId::Attempts};
+
 inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Popup, "&Game"},
     {MenuItemKind::Item, "&New", MainCommand::New, "Ctrl+N; F2"},

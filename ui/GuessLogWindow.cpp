@@ -1,8 +1,8 @@
 #include "ui/GuessLogWindow.h"
 
-#include "engine/GuessLog.h"
 #include "platform/dialog/Dialog.h"
 #include "res/GuessLogTemplate.h"
+#include "res/MainDialogTemplate.h"
 #include "ui/ResultText.h"
 
 #include <cstdio>
@@ -10,23 +10,46 @@
 namespace {
 
 ListWindow::Row rowOf(const GuessLog::Entry& entry) {
-    char shown[64];
+    char shown[80];
     std::snprintf(shown, sizeof shown, guessLog::rowFormat, entry.attempt, entry.guess.c_str(),
-                  entry.bulls, entry.cows);
-    return {shown, resultText(entry.attempt, entry.bulls, entry.cows, entry.guess)};
+                  entry.bulls, entry.cows, entry.couldBeSecret ? "" : guessLog::impossibleMark);
+    std::string spoken = resultText(entry.attempt, entry.bulls, entry.cows, entry.guess);
+    if (!entry.couldBeSecret) {
+        spoken += guessLog::impossibleSpoken;
+    }
+    return {shown, spoken};
+}
+
+std::string countOf(const GuessLog& log) {
+    if (!log.counted()) {
+        return std::string(guessLog::notCounted);
+    }
+    if (const auto possible = log.possibleSecrets()) {
+        return std::string(guessLog::possible) + std::to_string(*possible);
+    }
+    return {};
 }
 
 std::string statusOf(const GuessLog& log) {
+    std::string status;
     switch (log.status()) {
     case GuessLog::Status::NoGame:
         return std::string(guessLog::noGame);
+    case GuessLog::Status::Unsolved:
+        return std::string(guessLog::unsolved) + log.unsolvedSecret();
     case GuessLog::Status::Playing:
-        return std::string(log.entries().empty() ? guessLog::noGuessYet : guessLog::playing);
+        if (log.entries().empty()) {
+            return std::string(guessLog::noGuessYet);
+        }
+        status = guessLog::playing;
+        break;
     case GuessLog::Status::Won:
+        status = std::string(guessLog::won) +
+                 counted(static_cast<std::uint32_t>(log.entries().size()), "attempt", "attempts");
         break;
     }
-    const auto attempts = static_cast<std::uint32_t>(log.entries().size());
-    return std::string(guessLog::won) + counted(attempts, "attempt", "attempts");
+    const std::string count = countOf(log);
+    return count.empty() ? status : status + ". " + count;
 }
 
 } // namespace
@@ -38,14 +61,36 @@ void GuessLogWindow::toggle(Dialog& beside) {
     if (list_.isOpen()) {
         list_.close();
     } else {
-        beside.openBeside(list_);
+        beside.openBeside(list_, mainDialog::keepInSight);
     }
 }
 
-void GuessLogWindow::show(const GuessLog& log) {
+void GuessLogWindow::observe(GameEvent event, const GameState& game) {
+    log_.observe(event, game);
+    show();
+}
+
+std::string GuessLogWindow::latestResult() {
+    if (log_.entries().empty()) {
+        return {};
+    }
+    if (log_.countPending()) {
+        log_.settleCount();
+        show();
+    }
+    const GuessLog::Entry& latest = log_.entries().back();
+    std::string text = resultText(latest.attempt, latest.bulls, latest.cows);
+    if (log_.counted() && log_.possibleSecrets()) {
+        const auto possible = *log_.possibleSecrets();
+        text += ". " + counted(possible, "secret", "secrets") + " still possible.";
+    }
+    return text;
+}
+
+void GuessLogWindow::show() {
     std::vector<ListWindow::Row> rows;
-    for (const GuessLog::Entry& entry : log.entries()) {
+    for (const GuessLog::Entry& entry : log_.entries()) {
         rows.push_back(rowOf(entry));
     }
-    list_.setRows(std::move(rows), statusOf(log));
+    list_.setRows(std::move(rows), statusOf(log_));
 }

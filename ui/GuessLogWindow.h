@@ -1,19 +1,30 @@
 #pragma once
 
+#include "engine/GameEvent.h"
+#include "engine/GuessLog.h"
 #include "platform/dialog/ListWindow.h"
 
-class Dialog;
-class GuessLog;
+#include <string>
 
-// The guess log's window: opened and closed from the main window's menu, it lists the scored
-// guesses of the game and says how the game stands.
+class Dialog;
+class GameState;
+
+// The guess log's window: opened and closed from the main window's menu, it follows the game's
+// events, lists the scored guesses and says how the game stands and how many secrets are
+// still possible.
 class GuessLogWindow {
 public:
     GuessLogWindow();
 
     void toggle(Dialog& beside);
-    void show(const GuessLog& log);
+    void observe(GameEvent event, const GameState& game);
+    // The latest guess in words with the count of secrets it leaves, for a screen reader:
+    // "Attempt 3: 0 bulls, 4 cows. 12 secrets still possible."
+    std::string latestResult();
 
 private:
+    void show();
+
+    GuessLog log_;
     ListWindow list_;
 };

@@ -44,8 +44,8 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onCommand(MainCommand::GuessLog, &MainDialog::onGuessLog),
 };
 
-MainDialog::MainDialog(ScoreTable& scores, std::string& playerName)
-    : Dialog(mainDialogTemplate), scores_(scores), playerName_(playerName) {
+MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, Clock clock)
+    : Dialog(mainDialogTemplate), scores_(scores), playerName_(playerName), clock_(clock) {
 }
 
 bool MainDialog::handleMessage(Message& message) {
@@ -62,16 +62,22 @@ void MainDialog::DoDataExchange(DataExchange& exchange) {
     exchange.range(game_.digitCount, GameState::minDigits, GameState::maxDigits);
 }
 
-// Runs at start-up and again whenever the Best Scores dialog closes.
 bool MainDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     const std::string_view about = loadString(StringId::AboutMenu);
-    if (!about.empty() && !systemMenu().contains(MainSysCommand::About)) {
+    if (!about.empty()) {
         systemMenu().appendSeparator();
         systemMenu().appendItem(MainSysCommand::About, std::string(about));
     }
     setIcon(appIcon);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    resetToIdle();
+    return true;
+}
+
+// At start-up and whenever the Best Scores dialog closes: any game is over, the generator is
+// seeded afresh, and the table is read again, which brings back the defaults after a reset.
+void MainDialog::resetToIdle() {
+    std::srand(static_cast<unsigned>(clock_()));
     // Not shown here: the digit count field keeps its old value until the next show.
     game_.digitCount = GameState::minDigits;
     for (MainId id :
@@ -79,11 +85,9 @@ bool MainDialog::OnInitDialog() {
         enableControl(id, false);
     }
     // Whatever game there was is over; the log says so before the file is touched.
-    log_.end();
-    logWindow_.show(log_);
+    publish(GameEvent::Ended);
     scores_.loadOrCreate();
     playerName_ = ScoreRecord::anonymousName;
-    return true;
 }
 
 void MainDialog::OnSysCommand(unsigned command) {
@@ -113,8 +117,7 @@ const IconResource* MainDialog::OnQueryDragIcon() {
 
 void MainDialog::onStartGame() {
     game_.startGame(static_cast<std::uint32_t>(std::rand()));
-    log_.start();
-    logWindow_.show(log_);
+    publish(GameEvent::Started);
     updateData(false);
     setControlDescription(MainId::Guess, {});
     enableControl(MainId::Guess, true);
@@ -128,19 +131,32 @@ void MainDialog::onGuessChanged() {
         scoreGuess();
     }
     if (game_.isWon()) {
-        log_.win();
-        logWindow_.show(log_);
+        publish(GameEvent::Won);
         runWinSequence();
     }
 }
 
 void MainDialog::scoreGuess() {
     game_.scoreGuess();
-    log_.add({game_.attempts, game_.guessText, game_.bulls, game_.cows});
-    logWindow_.show(log_);
+    publish(GameEvent::GuessScored);
     game_.guessText.clear();
     updateData(false);
-    announce(MainId::Guess, resultText(game_.attempts, game_.bulls, game_.cows));
+    // The counters are shown at once; the count of secrets still possible follows them, and a
+    // screen reader hears the result with it. A winning guess is said before the Hall of Fame.
+    if (game_.isWon()) {
+        announceResult();
+    } else {
+        later([this] { announceResult(); });
+    }
+}
+
+void MainDialog::announceResult() {
+    announce(MainId::Guess, logWindow_.latestResult());
+}
+
+// The one place the game tells what happened; the log follows it.
+void MainDialog::publish(GameEvent event) {
+    logWindow_.observe(event, game_);
 }
 
 void MainDialog::runWinSequence() {
@@ -165,8 +181,8 @@ void MainDialog::runWinSequence() {
 void MainDialog::onBestAttempts() {
     BestScoresDialog bestScores(scores_);
     bestScores.doModal();
-    // Reloads the table, which brings back the defaults after a reset, and ends any game.
-    OnInitDialog();
+    updateData(false);
+    resetToIdle();
 }
 
 void MainDialog::onSettings() {
@@ -175,6 +191,7 @@ void MainDialog::onSettings() {
     settings.doModal();
     game_.digitCount = static_cast<std::uint32_t>(settings.choiceIndex) + GameState::minDigits;
     updateData(false);
+    publish(GameEvent::DigitCountChanged);
 }
 
 void MainDialog::onAbout() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/GameEvent.h"
 #include "engine/GameState.h"
-#include "engine/GuessLog.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
 #include "ui/GuessLogWindow.h"
 
+#include <ctime>
 #include <string>
 
 class ScoreTable;
@@ -13,7 +14,11 @@ class ScoreTable;
 // The main window: the game's fields, its menu and the game flow.
 class MainDialog : public Dialog {
 public:
-    MainDialog(ScoreTable& scores, std::string& playerName);
+    // The seconds the random generator is seeded with at each initialization.
+    using Clock = std::time_t (*)();
+    static std::time_t currentTime() { return std::time(nullptr); }
+
+    MainDialog(ScoreTable& scores, std::string& playerName, Clock clock = &currentTime);
 
     const GameState& game() const { return game_; }
 
@@ -37,13 +42,16 @@ private:
     void onExit();
     void onGuessLog();
     void scoreGuess();
+    void announceResult();
+    void publish(GameEvent event);
+    void resetToIdle();
     void runWinSequence();
 
     static const MessageEntry<MainDialog> messageTable[];
 
     GameState game_;
-    GuessLog log_;
     GuessLogWindow logWindow_;
     ScoreTable& scores_;
     std::string& playerName_;
+    Clock clock_;
 };

@@ -1,6 +1,6 @@
 #include "ui/ResultText.h"
 
-std::string counted(std::uint32_t count, const char* one, const char* many) {
+std::string counted(std::uint64_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 

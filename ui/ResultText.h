@@ -9,4 +9,4 @@
 std::string resultText(std::uint32_t attempt, std::uint32_t bulls, std::uint32_t cows,
                        std::string_view guess = {});
 // "1 attempt", "3 attempts".
-std::string counted(std::uint32_t count, const char* one, const char* many);
+std::string counted(std::uint64_t count, const char* one, const char* many);

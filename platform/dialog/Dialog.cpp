@@ -191,9 +191,22 @@ void Dialog::showMessage(const QString& text, const QString& caption) {
     ModalStack::messageBox(parent, text, title);
 }
 
-void Dialog::openBeside(ListWindow& list) {
+void Dialog::openBeside(ListWindow& list, std::span<const ItemId> keepInSight) {
+    if (window_ == nullptr) {
+        return;
+    }
+    QRect keepClear;
+    for (const ItemId id : keepInSight) {
+        if (const QWidget* control = window_->controls().widget(id)) {
+            keepClear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        }
+    }
+    list.openBeside(*window_, keepClear);
+}
+
+void Dialog::later(std::function<void()> task) {
     if (window_ != nullptr) {
-        list.openBeside(*window_);
+        window_->runLater(std::move(task));
     }
 }
 

@@ -9,7 +9,9 @@
 #include "platform/dialog/ModalStack.h"
 #include "platform/dialog/SystemMenu.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,8 +58,11 @@ public:
     // it is captioned with the application's title.
     void messageBox(std::string_view text, std::string_view caption = {});
 
-    // Opens a window of its own beside this dialog's window.
-    void openBeside(ListWindow& list);
+    // Opens a window of its own beside this dialog's window, never over the controls named.
+    void openBeside(ListWindow& list, std::span<const ItemId> keepInSight);
+    // Runs task once what the dialog has just shown is on screen; not at all if the window
+    // closes first.
+    void later(std::function<void()> task);
 
     // The window's big and small icons.
     void setIcon(const IconResource& icon);

@@ -12,6 +12,7 @@
 #include "platform/dialog/SystemMenuPopup.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -37,6 +38,20 @@ Qt::WindowFlags flagsFor(Style style) {
     return flags;
 }
 
+// A task for the window's event loop, queued behind the repaints (which Qt queues with low
+// priority) so that what the window shows is on screen before the task runs.
+class LaterEvent : public QEvent {
+public:
+    static QEvent::Type type() {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
+    static constexpr int priority = Qt::LowEventPriority - 1;
+
+    explicit LaterEvent(std::function<void()> task) : QEvent(type()), task(std::move(task)) {}
+    std::function<void()> task;
+};
+
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
@@ -52,6 +67,23 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
     const int top = buildMenuAndControls(client);
     setDesignedSize(QSize(client.width, top + client.height));
     addKeys();
+    // A window without an owner blocks no other: the windows it opens beside itself stay
+    // usable while it runs.
+    if (owner == nullptr) {
+        setWindowModality(Qt::WindowModal);
+    }
+}
+
+void DialogWindow::runLater(std::function<void()> task) {
+    QCoreApplication::postEvent(this, new LaterEvent(std::move(task)), LaterEvent::priority);
+}
+
+bool DialogWindow::event(QEvent* event) {
+    if (event->type() == LaterEvent::type()) {
+        static_cast<LaterEvent*>(event)->task();
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 // Returns the height of the menu bar, which stands above the controls.

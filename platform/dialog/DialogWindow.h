@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class Announcer;
 class ClientArea;
 class MessageTarget;
@@ -42,8 +44,11 @@ public:
     // Says text to a listening screen reader; the focus stays where it is.
     void announce(const QString& text);
     void showSystemMenu(QPoint globalPosition);
+    // Runs task after the window's pending repaints, from the event loop.
+    void runLater(std::function<void()> task);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void resizeEvent(QResizeEvent* event) override;

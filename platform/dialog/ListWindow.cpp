@@ -3,27 +3,29 @@
 #include "platform/dialog/Placement.h"
 #include "platform/dialog/QtText.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
 // A list whose current row is presented to a screen reader whenever the list takes the focus,
 // not only the list itself: Qt announces a row only when the current row changes while the list
-// has the focus.
+// has the focus. Text typed into it goes to the owner, whose field it was meant for.
 class RowList : public QListWidget {
 public:
-    explicit RowList(QWidget* parent) : QListWidget(parent) {}
+    RowList(QWidget* parent, QWidget& owner) : QListWidget(parent), owner_(&owner) {}
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -37,21 +39,47 @@ protected:
             }
         });
     }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                           (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+        QWidget* target = owner_ != nullptr ? owner_->focusWidget() : nullptr;
+        if (!typed || target == nullptr) {
+            QListWidget::keyPressEvent(event);
+            return;
+        }
+        owner_->activateWindow();
+        QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(target, &again);
+    }
+
+private:
+    QPointer<QWidget> owner_;
 };
+
+int textWidth(const QFont& font, const char* text) {
+    return QFontMetrics(font).horizontalAdvance(QtText::fromBytes(text));
+}
 
 } // namespace
 
 // A modeless dialog, so that the desktop and screen readers treat it as one: a window with a
-// caption and a close box, of its owner's, which Escape closes.
+// caption and a close box, which Escape closes. It has no parent window: a window manager keeps
+// a child above its parent and may hand it the keyboard, and the owner must be able to come to
+// the front over it.
 class ListWindow::Window : public QDialog {
 public:
     Window(const Look& look, QWidget& owner)
-        : QDialog(&owner), titles_(new QLabel(this)), list_(new RowList(this)),
+        : owner_(&owner), titles_(new QLabel(this)), list_(new RowList(this, owner)),
           status_(new QLabel(this)) {
         setWindowTitle(QtText::fromBytes(look.caption));
         const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         titles_->setFont(fixed);
         titles_->setText(QtText::fromBytes(look.columnTitles));
+        // A narrowed window cuts the titles off at the right, as its list does with the rows.
+        titles_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        status_->setWordWrap(true);
+        status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         list_->setFont(fixed);
         list_->setAccessibleName(QtText::fromBytes(look.listName));
         // Tab, like the arrow keys, goes from row to row: the list is all the window holds.
@@ -62,14 +90,15 @@ public:
         layout->addWidget(status_);
         connect(new QShortcut(QKeySequence(QString::fromLatin1(look.keys)), this),
                 &QShortcut::activated, this, &QWidget::close);
-        // As wide as the column titles need, as tall as the owner; never below what the layout
-        // needs, so that the size it is placed with is the size it shows with.
-        layout->activate();
-        const int width = titles_->fontMetrics().horizontalAdvance(titles_->text()) +
-                          4 * layout->contentsMargins().left();
-        resize(std::max(width, minimumSizeHint().width()),
-               std::max(owner.window()->height(), minimumSizeHint().height()));
+        const QMargins margins = layout->contentsMargins();
+        const int chrome = margins.left() + margins.right() + 2 * list_->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+        wanted_ = textWidth(fixed, look.widestRow) + chrome;
+        setMinimumWidth(textWidth(fixed, look.narrowest) + chrome);
     }
+
+    // The client area's size it asks for; it may be narrowed down to its minimum width.
+    QSize wanted() const { return {wanted_, owner_->window()->height()}; }
 
     void showRows(const std::vector<Row>& rows, const std::string& status) {
         list_->clear();
@@ -91,20 +120,23 @@ public:
     void done(int result) override {
         const bool hadKeyboard = isActiveWindow();
         QDialog::done(result);
-        if (hadKeyboard) {
-            parentWidget()->window()->activateWindow();
+        if (hadKeyboard && owner_ != nullptr) {
+            owner_->window()->activateWindow();
         }
     }
 
 private:
+    QPointer<QWidget> owner_;
     QLabel* titles_;
     QListWidget* list_;
     QLabel* status_;
+    int wanted_ = 0;
 };
 
-// The owner deletes the window with itself; the pointer then reads null.
+// The window goes with its owner; the pointer then reads null.
 struct ListWindow::Built {
     QPointer<Window> window;
+    QPointer<QWidget> owner;
 };
 
 ListWindow::ListWindow(Look look) : look_(look), built_(std::make_unique<Built>()) {
@@ -118,19 +150,30 @@ bool ListWindow::isOpen() const {
     return built_->window != nullptr && built_->window->isVisible();
 }
 
-void ListWindow::openBeside(QWidget& owner) {
+void ListWindow::openBeside(QWidget& owner, const QRect& keepClear) {
     Window* window = built_->window;
-    if (window == nullptr || window->parentWidget() != &owner) {
+    if (window == nullptr || built_->owner != &owner) {
         delete window;
         window = new Window(look_, owner);
         built_->window = window;
+        built_->owner = &owner;
+        QObject::connect(&owner, &QObject::destroyed, window, [window] { delete window; });
         refresh();
     }
+    const QWidget& main = *owner.window();
     const QScreen* screen = owner.screen();
     const QRect available =
-        screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), owner.size());
-    window->move(Placement::beside(owner.window()->frameGeometry(), window->frameGeometry().size(),
-                                   available));
+        screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), main.size());
+    // Placed by frames, shown by client areas: both windows wear the same frame, and a frame
+    // that is not on screen yet has no known size.
+    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
+                         main.geometry().top() - main.frameGeometry().top(),
+                         main.frameGeometry().right() - main.geometry().right(),
+                         main.frameGeometry().bottom() - main.geometry().bottom());
+    const QRect placed = Placement::beside(main.frameGeometry(), window->wanted().grownBy(frame),
+                                           window->minimumWidth() + frame.left() + frame.right(),
+                                           available, keepClear);
+    window->setGeometry(placed.marginsRemoved(frame));
     window->show();
     window->raise();
     window->activateWindow();

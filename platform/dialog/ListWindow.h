@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +22,10 @@ public:
     struct Look {
         const char* caption;
         const char* columnTitles;
-        const char* listName; // what a screen reader calls the list
-        const char* keys;     // the keys that close it, besides Escape, as in "Ctrl+L"
+        const char* listName;  // what a screen reader calls the list
+        const char* keys;      // the keys that close it, besides Escape, as in "Ctrl+L"
+        const char* widestRow; // a row as wide as any can be, for the window's width
+        const char* narrowest; // the part of the titles that the narrowest window still shows
     };
 
     explicit ListWindow(Look look);
@@ -30,9 +34,11 @@ public:
     ListWindow& operator=(const ListWindow&) = delete;
 
     bool isOpen() const;
-    // Opens beside owner, or centred on the screen where there is no room beside it, and
-    // gives it the keyboard. The owner does not move.
-    void openBeside(QWidget& owner);
+    // Opens beside owner, where there is room, else at the screen's edge but never over
+    // keepClear (global coordinates), and gives it the keyboard: a screen reader reads its
+    // rows, and typing goes on in the owner. The owner does not move, and stays free to come to
+    // the front over it.
+    void openBeside(QWidget& owner, const QRect& keepClear);
     void close();
     void setRows(std::vector<Row> rows, std::string_view status);
 

@@ -279,9 +279,9 @@ TEST_F(AccessibilityTest, AScoredGuessIsDescribedOnTheGuessFieldAndAnnounced) {
             const char* guess;
             const char* result;
         } turns[] = {
-            {"0853", "Attempt 1: 0 bulls, 4 cows"},
-            {"3581", "Attempt 2: 3 bulls, 0 cows"},
-            {"1538", "Attempt 3: 1 bull, 2 cows"},
+            {"0853", "Attempt 1: 0 bulls, 4 cows. 9 secrets still possible."},
+            {"3581", "Attempt 2: 3 bulls, 0 cows. 1 secret still possible."},
+            {"1538", "Attempt 3: 1 bull, 2 cows. 1 secret still possible."},
         };
         for (const auto& turn : turns) {
             events().clear();
@@ -399,9 +399,11 @@ TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
         EXPECT_EQ(accessibleControls(log), (std::vector<std::string>{
                                                R"(List "Guesses")",
                                                R"(ListItem "Attempt 1: 0853, 0 bulls, 4 cows")",
-                                               R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows")",
+                                               R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows, )"
+                                               R"(could not be the secret")",
                                                R"(StaticText "Attempt  Guess         Bulls  Cows")",
-                                               R"(StaticText "Game in progress")",
+                                               R"(StaticText "Game in progress. Secrets still )"
+                                               R"(possible: 1")",
                                            }));
         // The arrow keys and Tab go from row to row.
         QAccessibleInterface* list =

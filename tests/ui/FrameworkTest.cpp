@@ -218,20 +218,35 @@ TEST_F(FrameworkTest, RightClickOnTheBackgroundOpensTheSystemMenu) {
     EXPECT_EQ(app.outerResult, 2) << "Close is Cancel";
 }
 
-TEST_F(FrameworkTest, AWindowBesideAnotherGoesRightElseLeftElseCentred) {
+TEST_F(FrameworkTest, AWindowBesideAnotherGoesRightElseLeftNarrowedElseAtAnEdgeClearOfControls) {
     const QRect screen(0, 0, 1000, 800);
     const QSize log(200, 300);
     const struct {
+        const char* what;
         QRect other;
-        QPoint expected;
+        QRect keepClear;
+        QRect expected;
     } cases[] = {
-        {{100, 100, 400, 300}, {508, 100}}, // room on the right
-        {{500, 100, 400, 300}, {292, 100}}, // none on the right, room on the left
-        {{150, 600, 700, 300}, {400, 250}}, // room on neither side: centred
-        {{100, 700, 400, 300}, {508, 500}}, // kept on the screen at the bottom
+        {"room on the right", {100, 100, 400, 300}, {}, {508, 100, 200, 300}},
+        {"an exact fit on the right", {100, 100, 692, 300}, {}, {800, 100, 200, 300}},
+        {"none on the right, room on the left", {500, 100, 400, 300}, {}, {292, 100, 200, 300}},
+        {"an exact fit on the left", {208, 100, 700, 300}, {}, {0, 100, 200, 300}},
+        {"narrowed on the roomier side", {160, 100, 700, 300}, {}, {0, 100, 152, 300}},
+        {"kept on the screen at the bottom", {100, 700, 400, 300}, {}, {508, 500, 200, 300}},
+        {"at the edge that covers less of the other",
+         {100, 100, 850, 300},
+         {300, 150, 500, 100},
+         {0, 100, 200, 300}},
+        {"at the right edge when the left has no room beside the controls",
+         {100, 100, 850, 300},
+         {150, 150, 500, 100},
+         {800, 100, 200, 300}},
+        {"at the left edge when the controls stand right",
+         {50, 100, 920, 300},
+         {400, 150, 500, 100},
+         {0, 100, 200, 300}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Placement::beside(c.other, log, screen), c.expected)
-            << c.other.x() << "," << c.other.y();
+        EXPECT_EQ(Placement::beside(c.other, log, 150, screen, c.keepClear), c.expected) << c.what;
     }
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScreen>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,18 @@ struct Shown {
 
 class GuessLogTest : public GameFixture {
 public:
-    QListWidget* list() const { return window->findChild<QListWidget*>(); }
-    QWidget* logWindow() const { return list() != nullptr ? list()->window() : nullptr; }
+    // The log is a window of its own, not a child of the main window.
+    static QListWidget* list() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowTitle() == "Zareduz Guess Log") {
+                return top->findChild<QListWidget*>();
+            }
+        }
+        return nullptr;
+    }
+    static QWidget* logWindow() { return list() != nullptr ? list()->window() : nullptr; }
 
-    Shown logShown() const {
+    static Shown logShown() {
         Shown out;
         for (int i = 0; i < list()->count(); ++i) {
             out.rows.push_back(list()->item(i)->text().toStdString());
@@ -36,6 +45,21 @@ public:
         // The column titles come first, the status line last.
         out.status = logWindow()->findChildren<QLabel*>().back()->text().toStdString();
         return out;
+    }
+
+    // The part of the main window that the log must never cover, in global coordinates.
+    QRect keepClear() const {
+        QRect clear;
+        for (const ItemId id : mainDialog::keepInSight) {
+            QWidget* control = UiDriver::control(window, id);
+            clear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        }
+        return clear;
+    }
+
+    UiDriver::Until logOpen() {
+        return ui.until([this] { return logWindow() != nullptr && logWindow()->isActiveWindow(); },
+                        "the log to open with the keyboard");
     }
 
     UiDriver::Until rows(int count) {
@@ -53,24 +77,20 @@ TEST_F(GuessLogTest, OpensBesideTheMainWindowAndClosesWithEscapeOrItsKey) {
         EXPECT_EQ(t.list(), nullptr) << "built on first use only";
         const QRect main = t.window->frameGeometry();
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
-        co_await t.ui.until([&t] { return t.logWindow() != nullptr && t.logWindow()->isVisible(); },
-                            "the log to open");
+        co_await t.logOpen();
         QWidget* log = t.logWindow();
         EXPECT_EQ(log->windowTitle(), "Zareduz Guess Log");
         EXPECT_EQ(t.window->frameGeometry(), main) << "the main window does not move";
-        const QRect screen = t.window->screen()->availableGeometry();
-        const QPoint placed = Placement::beside(main, log->frameGeometry().size(), screen);
-        EXPECT_LE((log->pos() - placed).manhattanLength(), 4) << "placed, give or take the frame";
-        EXPECT_TRUE(screen.contains(log->frameGeometry()));
+        EXPECT_EQ(log->geometry().top(), t.window->geometry().top()) << "level with the main";
+        EXPECT_FALSE(log->frameGeometry().intersects(main)) << "the screen has room beside it";
+        EXPECT_TRUE(t.window->screen()->availableGeometry().contains(log->frameGeometry()));
         EXPECT_EQ(t.logShown().status, "No game in progress");
-        co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log to have the keys");
         EXPECT_EQ(QApplication::focusWidget(), t.list());
 
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.ui.until([log] { return !log->isVisible(); }, "Escape to close the log");
         t.ui.chooseMenu(t.window, "&Game", "Guess &Log");
-        co_await t.ui.until([log] { return log->isVisible(); }, "the menu item to open it");
-        co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log to have the keys");
+        co_await t.ui.until([log] { return log->isActiveWindow(); }, "the menu item to open it");
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.until([log] { return !log->isVisible(); }, "Ctrl+L to close it again");
         co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the keys back in main");
@@ -84,7 +104,64 @@ TEST_F(GuessLogTest, OpensBesideTheMainWindowAndClosesWithEscapeOrItsKey) {
     });
 }
 
-TEST_F(GuessLogTest, ListsTheScoredGuessesOfTheGameFromStartToWin) {
+// The screens players have, with the main window centred on them; at scale 2 a 1920 x 1080
+// screen is 960 x 540 to the windows. The sizes are the real windows' own.
+TEST_F(GuessLogTest, NeverCoversTheFieldTheButtonOrTheCountersOnCommonScreens) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.ui.settled();
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        const QRect main = t.window->frameGeometry();
+        const QRect clear = t.keepClear().translated(-main.topLeft());
+        const QSize log = t.logWindow()->frameGeometry().size();
+        const int narrowest =
+            t.logWindow()->minimumWidth() + log.width() - t.logWindow()->geometry().width();
+        for (const QSize screenSize : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
+                                       QSize(683, 384), QSize(960, 540)}) {
+            const QRect screen(QPoint(0, 0), screenSize);
+            QRect centred(QPoint(0, 0), main.size());
+            centred.moveCenter(screen.center());
+            const QRect keepClear = clear.translated(centred.topLeft());
+            const QRect placed = Placement::beside(centred, log, narrowest, screen, keepClear);
+            const QString at = QString("%1x%2").arg(screenSize.width()).arg(screenSize.height());
+            EXPECT_FALSE(placed.intersects(keepClear)) << at.toStdString();
+            EXPECT_TRUE(screen.contains(placed)) << at.toStdString();
+            EXPECT_GE(placed.width(), narrowest) << at.toStdString();
+            EXPECT_EQ(placed.top(), centred.top()) << at.toStdString();
+        }
+    });
+}
+
+TEST_F(GuessLogTest, TheGameGoesOnWhileTheLogIsOpen) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startKnownGame(); // secret 3580246899
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        // Digits typed in the log go on with the guess in the main window.
+        t.ui.type(t.list(), "0853");
+        co_await t.rows(1);
+        EXPECT_EQ(t.shown(MainId::Attempts), "1");
+        EXPECT_TRUE(t.window->isActiveWindow());
+        EXPECT_TRUE(t.logWindow()->isVisible());
+
+        // A click into the main window, which the window manager answers by activating it,
+        // gives it the keyboard while the log stays open.
+        QWidget* log = t.logWindow();
+        t.ui.post([log] { log->activateWindow(); });
+        co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log active again");
+        QWidget* guess = UiDriver::control(t.window, MainId::Guess);
+        t.ui.clickAt(t.window, guess->mapTo(t.window, guess->rect().center()), Qt::LeftButton);
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the main to be active");
+        t.ui.keyToFocus(Qt::Key_N, Qt::ControlModifier);
+        co_await t.ui.textIs(t.window, MainId::Attempts, "0");
+        EXPECT_TRUE(log->isVisible());
+    });
+}
+
+TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImpossible) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
         co_await t.ui.settled();
@@ -103,35 +180,69 @@ TEST_F(GuessLogTest, ListsTheScoredGuessesOfTheGameFromStartToWin) {
         co_await t.rows(1);
         EXPECT_TRUE(guess->hasFocus()) << "an update leaves the focus where it is";
         EXPECT_FALSE(t.logWindow()->isActiveWindow());
+        co_await t.ui.until([&t] { return t.logShown().status.ends_with(": 9"); }, "a count");
+        EXPECT_EQ(t.logShown().status, "Game in progress. Secrets still possible: 9");
 
+        // As the secret, 3581 would have scored 0853 with 3 cows, not 4.
         t.ui.post([] { QGuiApplication::clipboard()->setText("3581"); });
         t.ui.key(guess, Qt::Key_V, Qt::ControlModifier);
         co_await t.rows(2);
-        t.ui.type(guess, "35a0");
-        co_await t.rows(3);
+        co_await t.ui.until([&t] { return t.logShown().status.ends_with(": 1"); }, "one left");
         EXPECT_EQ(t.logShown().rows, (std::vector<std::string>{
                                          "      1  0853              0     4",
-                                         "      2  3581              3     0",
-                                         "      3  35a0              3     0",
+                                         "      2  3581              3     0  \u00D7 impossible",
                                      }));
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
                                            "Attempt 1: 0853, 0 bulls, 4 cows",
-                                           "Attempt 2: 3581, 3 bulls, 0 cows",
-                                           "Attempt 3: 35a0, 3 bulls, 0 cows",
+                                           "Attempt 2: 3581, 3 bulls, 0 cows, could not be the "
+                                           "secret",
                                        }));
-        EXPECT_EQ(t.list()->currentRow(), 2) << "the newest row is shown";
+        EXPECT_EQ(t.list()->currentRow(), 1) << "the newest row is shown";
+
+        // A new start leaves the unsolved game on show, with its secret, until the next guess.
+        t.ui.keyToFocus(Qt::Key_F2);
+        co_await t.ui.until([&t] { return t.logShown().status.starts_with("Not"); }, "unsolved");
+        EXPECT_EQ(t.logShown().status, "Not solved: the secret was 3580");
+        EXPECT_EQ(t.logShown().rows.size(), 2u);
+        co_await t.startKnownGame();
+        t.ui.type(guess, "3580");
+        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.closeMessage();
+        EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
+                                           "Attempt 1: 3580, 4 bulls, 0 cows",
+                                       }));
+        EXPECT_EQ(t.logShown().status, "Won in 1 attempt. Secrets still possible: 1");
+    });
+}
+
+TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithTheGame) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.ui.settled();
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.startKnownGame(); // secret 3580246899
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        t.ui.type(guess, "35a0");
+        co_await t.rows(1);
+        EXPECT_EQ(t.logShown().rows.back(), "      1  35a0              3     0");
 
         // Five digits from now on; the rows stay as they were scored.
         co_await t.chooseDigits(5);
-        EXPECT_EQ(t.logShown().rows.size(), 3u);
+        EXPECT_EQ(t.logShown().status,
+                  "Game in progress. Secrets still possible: not counted after a change of "
+                  "digit count");
         t.ui.type(guess, "35802");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
-        EXPECT_EQ(t.logShown().spoken.back(), "Attempt 4: 35802, 5 bulls, 0 cows");
-        EXPECT_EQ(t.logShown().rows.back(), "      4  35802             5     0");
-        EXPECT_EQ(t.logShown().status, "Won in 4 attempts") << "the finished game stays";
+        EXPECT_EQ(t.logShown().rows.back(), "      2  35802             5     0");
+        EXPECT_EQ(t.logShown().status, "Won in 2 attempts. Secrets still possible: not counted "
+                                       "after a change of digit count");
 
+        // A game won is not unsolved: a new start clears it.
         t.ui.keyToFocus(Qt::Key_F2);
         co_await t.rows(0);
         EXPECT_EQ(t.logShown().status, "Game in progress: no guess yet");
@@ -139,12 +250,11 @@ TEST_F(GuessLogTest, ListsTheScoredGuessesOfTheGameFromStartToWin) {
         t.ui.type(guess, "12345");
         co_await t.rows(1);
 
-        // Closing Best Attempts starts the main window afresh: the game is over.
+        // Closing Best Attempts starts the main window afresh: the game is over, unsolved.
         t.ui.chooseMenu(t.window, "&Game", "&Best Attempts");
         co_await t.ui.dialog("Zareduz Best Scores");
         t.ui.keyToFocus(Qt::Key_Escape);
-        co_await t.rows(0);
         co_await t.backToMain();
-        EXPECT_EQ(t.logShown().status, "No game in progress");
+        EXPECT_EQ(t.logShown().status, "Not solved: the secret was 35802");
     });
 }
