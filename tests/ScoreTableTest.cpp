@@ -75,6 +75,20 @@ TEST_F(ScoreTableTest, LoadWithoutFileCreatesDefaults) {
     EXPECT_EQ(table.record(10, ScoreRank::Good).nameText(), "Anonymous");
 }
 
+// The file is the player's like any other: readable by whom the umask lets read it.
+TEST_F(ScoreTableTest, ANewFileGetsThePermissionsTheUmaskGives) {
+    for (const mode_t mask : {022u, 002u, 077u}) {
+        fs::remove("hiscr.dat");
+        const mode_t before = ::umask(mask);
+        ScoreTable fresh;
+        fresh.loadOrCreate();
+        ::umask(before);
+        struct stat info {};
+        ASSERT_EQ(::stat("hiscr.dat", &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << "umask " << std::oct << mask;
+    }
+}
+
 TEST_F(ScoreTableTest, ShortFilesBelowFortyTwoBytesAreReplaced) {
     TempDir::write("hiscr.dat", Bytes(41, 0x55));
     table.loadOrCreate();

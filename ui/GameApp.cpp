@@ -7,6 +7,6 @@ GameApp::GameApp() {
 }
 
 void GameApp::InitInstance() {
-    MainDialog dialog(scores_, playerName_);
+    MainDialog dialog(scores_, playerName_, clock_);
     dialog.doModal();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dialog/Application.h"
 #include "scores/ScoreTable.h"
+#include "ui/MainDialog.h"
 
 #include <string>
 
@@ -10,10 +11,14 @@ class GameApp : public Application {
 public:
     GameApp();
 
+    // The clock the main window seeds the random generator from; a test sets its own.
+    void setClock(MainDialog::Clock clock) { clock_ = clock; }
+
 protected:
     void InitInstance() override;
 
 private:
     ScoreTable scores_;
     std::string playerName_; // "Anonymous" after each initialization of the main window
+    MainDialog::Clock clock_ = &MainDialog::currentTime;
 };

@@ -33,7 +33,7 @@ QRect Placement::beside(const QRect& other, QSize size, int minWidth, const QRec
     // Beside the other, full width on either side first, then narrowed.
     const auto right = fitting(rightStart, screenEnd, size.width(), minimum);
     const auto left = fitting(screen.left(), leftEnd, size.width(), minimum);
-    if (right && (*right == size.width() || !left || *right >= *left)) {
+    if (right && (!left || *right >= *left)) {
         return {rightStart, top, *right, height};
     }
     if (left) {

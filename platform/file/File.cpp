@@ -65,7 +65,8 @@ int File::openDescriptor(OpenMode mode) {
         }
     }
     do {
-        fd_ = ::open(fileName_.c_str(), openFlags(mode), 0644);
+        // The umask decides who else may read a new file, as for any file the user makes.
+        fd_ = ::open(fileName_.c_str(), openFlags(mode), 0666);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         return errno;

@@ -47,6 +47,7 @@ int UiDriver::play(Application& app, const std::function<Script(UiDriver&)>& scr
     std::unique_ptr<Script> running;
     post([&] {
         running = std::make_unique<Script>(script(*this));
+        running_ = running.get();
         if (running->done()) {
             app.postQuitRequest(0);
         }
@@ -67,6 +68,7 @@ int UiDriver::play(Application& app, const std::function<Script(UiDriver&)>& scr
         fail("the program ended before the script did");
     }
     app_ = nullptr;
+    running_ = nullptr;
     return code;
 }
 
@@ -83,10 +85,10 @@ void UiDriver::poll() {
         return;
     }
     if (condition_()) {
-        const std::coroutine_handle<> handle = std::exchange(waiting_, {});
-        handle.resume();
-        // A finished script ends the program after whatever it posted last.
-        if (!waiting_ && handle.done()) {
+        std::exchange(waiting_, {}).resume();
+        // A finished script ends the program after whatever it posted last. The script resumed
+        // may be one that another awaited, gone by now; the one started is what counts.
+        if (!waiting_ && running_ != nullptr && running_->done()) {
             post([app = app_] { app->postQuitRequest(0); });
         }
         return;

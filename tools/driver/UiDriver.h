@@ -151,6 +151,7 @@ private:
     std::chrono::milliseconds timeout_;
     std::unique_ptr<QObject> context_;
     Application* app_ = nullptr;
+    const Script* running_ = nullptr; // the script play started
     std::coroutine_handle<> waiting_;
     std::function<bool()> condition_;
     std::string what_;
