@@ -22,8 +22,10 @@ add_library(zareduz_dialog STATIC
     platform/dialog/Placement.cpp
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
+    platform/dialog/SideWindow.cpp
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp
+    platform/dialog/TextWindow.cpp
     platform/dialog/Windows1252.cpp)
 target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets)
 

@@ -12,14 +12,16 @@ inline constexpr ListWindow::Look look = {
     "Attempt  Guess         Bulls  Cows",
     "Guesses",
     "Ctrl+L",
-    "    999  012345678901     10    10  \xD7 impossible",
+    "    999  012345678901     10    10  \xD7",
     "Attempt  Guess",
 };
 
 // Each row lines up under the column titles: attempt, guess, bulls and cows, then the mark of a
 // guess that could not be the secret.
 inline constexpr const char* rowFormat = "%7u  %-12s  %5u  %4u%s";
-inline constexpr const char* impossibleMark = "  \xD7 impossible";
+inline constexpr const char* impossibleMark = "  \xD7";
+// Under the rows when one is marked, so that the mark explains itself.
+inline constexpr std::string_view impossibleLegend = "\xD7 could not be the secret";
 inline constexpr std::string_view impossibleSpoken = ", could not be the secret";
 
 inline constexpr std::string_view noGame = "No game in progress";

@@ -21,6 +21,7 @@ enum class MainCommand {
     Exit = 32780,
     About = 32781,
     GuessLog = 32782,
+    HowToPlay = 32783,
 };
 template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
@@ -83,6 +84,7 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::EndPopup},
     {MenuItemKind::Popup, "&Help"},
     {MenuItemKind::Item, "&About Zareduz", MainCommand::About, "F1"},
+    {MenuItemKind::Item, "How to &Play", MainCommand::HowToPlay},
     {MenuItemKind::EndPopup},
 };
 

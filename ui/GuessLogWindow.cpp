@@ -5,6 +5,7 @@
 #include "res/MainDialogTemplate.h"
 #include "ui/ResultText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -52,6 +53,14 @@ std::string statusOf(const GuessLog& log) {
     return count.empty() ? status : status + ". " + count;
 }
 
+// The status, and under it what the mark of an impossible guess means when a row has it.
+std::string footOf(const GuessLog& log) {
+    const auto& entries = log.entries();
+    const bool marked = std::any_of(entries.begin(), entries.end(),
+                                    [](const GuessLog::Entry& e) { return !e.couldBeSecret; });
+    return marked ? statusOf(log) + "\n" + std::string(guessLog::impossibleLegend) : statusOf(log);
+}
+
 } // namespace
 
 GuessLogWindow::GuessLogWindow() : list_(guessLog::look) {
@@ -92,5 +101,5 @@ void GuessLogWindow::show() {
     for (const GuessLog::Entry& entry : log_.entries()) {
         rows.push_back(rowOf(entry));
     }
-    list_.setRows(std::move(rows), statusOf(log_));
+    list_.setRows(std::move(rows), footOf(log_));
 }

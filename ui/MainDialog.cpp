@@ -4,6 +4,7 @@
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/PaintContext.h"
 #include "res/AppIcon.h"
+#include "res/HowToPlayTemplate.h"
 #include "res/MainDialogTemplate.h"
 #include "res/Strings.h"
 #include "scores/ScoreTable.h"
@@ -42,10 +43,12 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onCommand(MainCommand::About, &MainDialog::onAbout),
     onCommand(MainCommand::Exit, &MainDialog::onExit),
     onCommand(MainCommand::GuessLog, &MainDialog::onGuessLog),
+    onCommand(MainCommand::HowToPlay, &MainDialog::onHowToPlay),
 };
 
 MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, Clock clock)
-    : Dialog(mainDialogTemplate), scores_(scores), playerName_(playerName), clock_(clock) {
+    : Dialog(mainDialogTemplate), howToPlay_(howToPlay::look), scores_(scores),
+      playerName_(playerName), clock_(clock) {
 }
 
 bool MainDialog::handleMessage(Message& message) {
@@ -202,6 +205,11 @@ void MainDialog::onAbout() {
 // The log sits beside the main window; the game goes on whether it is open or not.
 void MainDialog::onGuessLog() {
     logWindow_.toggle(*this);
+}
+
+// The rules stay open beside the game, as the log does.
+void MainDialog::onHowToPlay() {
+    openBeside(howToPlay_, mainDialog::keepInSight);
 }
 
 void MainDialog::onExit() {

@@ -4,6 +4,7 @@
 #include "engine/GameState.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
+#include "platform/dialog/TextWindow.h"
 #include "ui/GuessLogWindow.h"
 
 #include <ctime>
@@ -41,6 +42,7 @@ private:
     void onAbout();
     void onExit();
     void onGuessLog();
+    void onHowToPlay();
     void scoreGuess();
     void announceResult();
     void publish(GameEvent event);
@@ -51,6 +53,7 @@ private:
 
     GameState game_;
     GuessLogWindow logWindow_;
+    TextWindow howToPlay_;
     ScoreTable& scores_;
     std::string& playerName_;
     Clock clock_;

@@ -7,6 +7,7 @@
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/ListWindow.h"
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/TextWindow.h"
 
 #include <QCoreApplication>
 #include <QWindow>
@@ -192,16 +193,25 @@ void Dialog::showMessage(const QString& text, const QString& caption) {
 }
 
 void Dialog::openBeside(ListWindow& list, std::span<const ItemId> keepInSight) {
-    if (window_ == nullptr) {
-        return;
+    if (window_ != nullptr) {
+        list.openBeside(*window_, screenArea(keepInSight));
     }
-    QRect keepClear;
-    for (const ItemId id : keepInSight) {
+}
+
+void Dialog::openBeside(TextWindow& text, std::span<const ItemId> keepInSight) {
+    if (window_ != nullptr) {
+        text.openBeside(*window_, screenArea(keepInSight));
+    }
+}
+
+QRect Dialog::screenArea(std::span<const ItemId> ids) const {
+    QRect area;
+    for (const ItemId id : ids) {
         if (const QWidget* control = window_->controls().widget(id)) {
-            keepClear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
         }
     }
-    list.openBeside(*window_, keepClear);
+    return area;
 }
 
 void Dialog::later(std::function<void()> task) {

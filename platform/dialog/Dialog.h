@@ -17,6 +17,8 @@
 
 class DataExchange;
 class ListWindow;
+class QRect;
+class TextWindow;
 class QString;
 class DialogWindow;
 
@@ -60,6 +62,7 @@ public:
 
     // Opens a window of its own beside this dialog's window, never over the controls named.
     void openBeside(ListWindow& list, std::span<const ItemId> keepInSight);
+    void openBeside(TextWindow& text, std::span<const ItemId> keepInSight);
     // Runs task once what the dialog has just shown is on screen; not at all if the window
     // closes first.
     void later(std::function<void()> task);
@@ -106,6 +109,8 @@ private:
     void reportError();
     void showMessage(const QString& text, const QString& caption);
     void initDialog();
+    // Where the controls stand on the screen, all in one rectangle.
+    QRect screenArea(std::span<const ItemId> ids) const;
 
     const DialogTemplate& template_;
     Dialog* parent_;

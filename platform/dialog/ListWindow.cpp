@@ -1,19 +1,15 @@
 #include "platform/dialog/ListWindow.h"
 
-#include "platform/dialog/Placement.h"
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/SideWindow.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,16 +59,11 @@ int textWidth(const QFont& font, const char* text) {
 
 } // namespace
 
-// A modeless dialog, so that the desktop and screen readers treat it as one: a window with a
-// caption and a close box, which Escape closes. It has no parent window: a window manager keeps
-// a child above its parent and may hand it the keyboard, and the owner must be able to come to
-// the front over it.
-class ListWindow::Window : public QDialog {
+class ListWindow::Window : public SideWindow {
 public:
     Window(const Look& look, QWidget& owner)
-        : owner_(&owner), titles_(new QLabel(this)), list_(new RowList(this, owner)),
-          status_(new QLabel(this)) {
-        setWindowTitle(QtText::fromBytes(look.caption));
+        : SideWindow(owner, look.caption, look.keys), titles_(new QLabel(this)),
+          list_(new RowList(this, owner)), status_(new QLabel(this)) {
         const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         titles_->setFont(fixed);
         titles_->setText(QtText::fromBytes(look.columnTitles));
@@ -88,17 +79,12 @@ public:
         layout->addWidget(titles_);
         layout->addWidget(list_);
         layout->addWidget(status_);
-        connect(new QShortcut(QKeySequence(QString::fromLatin1(look.keys)), this),
-                &QShortcut::activated, this, &QWidget::close);
         const QMargins margins = layout->contentsMargins();
         const int chrome = margins.left() + margins.right() + 2 * list_->frameWidth() +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
         wanted_ = textWidth(fixed, look.widestRow) + chrome;
         setMinimumWidth(textWidth(fixed, look.narrowest) + chrome);
     }
-
-    // The client area's size it asks for; it may be narrowed down to its minimum width.
-    QSize wanted() const { return {wanted_, owner_->window()->height()}; }
 
     void showRows(const std::vector<Row>& rows, const std::string& status) {
         list_->clear();
@@ -113,20 +99,11 @@ public:
         status_->setText(QtText::fromBytes(status));
     }
 
-    void focusList() { list_->setFocus(Qt::ActiveWindowFocusReason); }
-
-    // Escape, the close box and the keys all end here. The keyboard goes back to the owner,
-    // where the game goes on.
-    void done(int result) override {
-        const bool hadKeyboard = isActiveWindow();
-        QDialog::done(result);
-        if (hadKeyboard && owner_ != nullptr) {
-            owner_->window()->activateWindow();
-        }
-    }
+protected:
+    QSize wanted() const override { return {wanted_, owner()->window()->height()}; }
+    void takeFocus() override { list_->setFocus(Qt::ActiveWindowFocusReason); }
 
 private:
-    QPointer<QWidget> owner_;
     QLabel* titles_;
     QListWidget* list_;
     QLabel* status_;
@@ -136,7 +113,6 @@ private:
 // The window goes with its owner; the pointer then reads null.
 struct ListWindow::Built {
     QPointer<Window> window;
-    QPointer<QWidget> owner;
 };
 
 ListWindow::ListWindow(Look look) : look_(look), built_(std::make_unique<Built>()) {
@@ -152,32 +128,13 @@ bool ListWindow::isOpen() const {
 
 void ListWindow::openBeside(QWidget& owner, const QRect& keepClear) {
     Window* window = built_->window;
-    if (window == nullptr || built_->owner != &owner) {
+    if (window == nullptr || window->owner() != &owner) {
         delete window;
         window = new Window(look_, owner);
         built_->window = window;
-        built_->owner = &owner;
-        QObject::connect(&owner, &QObject::destroyed, window, [window] { delete window; });
         refresh();
     }
-    const QWidget& main = *owner.window();
-    const QScreen* screen = owner.screen();
-    const QRect available =
-        screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), main.size());
-    // Placed by frames, shown by client areas: both windows wear the same frame, and a frame
-    // that is not on screen yet has no known size.
-    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
-                         main.geometry().top() - main.frameGeometry().top(),
-                         main.frameGeometry().right() - main.geometry().right(),
-                         main.frameGeometry().bottom() - main.geometry().bottom());
-    const QRect placed = Placement::beside(main.frameGeometry(), window->wanted().grownBy(frame),
-                                           window->minimumWidth() + frame.left() + frame.right(),
-                                           available, keepClear);
-    window->setGeometry(placed.marginsRemoved(frame));
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->focusList();
+    window->openBeside(keepClear);
 }
 
 void ListWindow::close() {

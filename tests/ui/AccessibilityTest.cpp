@@ -396,15 +396,16 @@ TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
         co_await t.ui.window("Zareduz Guess Log");
         QWidget* log = QApplication::activeWindow();
         EXPECT_EQ(QAccessible::queryAccessibleInterface(log)->role(), QAccessible::Dialog);
-        EXPECT_EQ(accessibleControls(log), (std::vector<std::string>{
-                                               R"(List "Guesses")",
-                                               R"(ListItem "Attempt 1: 0853, 0 bulls, 4 cows")",
-                                               R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows, )"
-                                               R"(could not be the secret")",
-                                               R"(StaticText "Attempt  Guess         Bulls  Cows")",
-                                               R"(StaticText "Game in progress. Secrets still )"
-                                               R"(possible: 1")",
-                                           }));
+        EXPECT_EQ(accessibleControls(log),
+                  (std::vector<std::string>{
+                      R"(List "Guesses")",
+                      R"(ListItem "Attempt 1: 0853, 0 bulls, 4 cows")",
+                      R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows, )"
+                      R"(could not be the secret")",
+                      R"(StaticText "Attempt  Guess         Bulls  Cows")",
+                      "StaticText \"Game in progress. Secrets still possible: 1\n"
+                      "\u00D7 could not be the secret\"",
+                  }));
         // The arrow keys and Tab go from row to row.
         QAccessibleInterface* list =
             QAccessible::queryAccessibleInterface(QApplication::focusWidget());
@@ -440,6 +441,7 @@ TEST_F(AccessibilityTest, MenuItemsShowTheKeysThatChooseThem) {
                             {"Guess &Log", "Ctrl+L"},
                             {"E&xit", "Ctrl+Q"},
                             {"&About Zareduz", "F1"},
+                            {"How to &Play", ""},
                         }));
     });
 }

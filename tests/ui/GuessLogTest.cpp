@@ -187,10 +187,17 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         t.ui.post([] { QGuiApplication::clipboard()->setText("3581"); });
         t.ui.key(guess, Qt::Key_V, Qt::ControlModifier);
         co_await t.rows(2);
-        co_await t.ui.until([&t] { return t.logShown().status.ends_with(": 1"); }, "one left");
+        co_await t.ui.until(
+            [&t] {
+                return t.logShown().status.starts_with(
+                    "Game in progress. Secrets still possible: 1\n");
+            },
+            "one left");
+        EXPECT_EQ(t.logShown().status,
+                  "Game in progress. Secrets still possible: 1\n\u00D7 could not be the secret");
         EXPECT_EQ(t.logShown().rows, (std::vector<std::string>{
                                          "      1  0853              0     4",
-                                         "      2  3581              3     0  \u00D7 impossible",
+                                         "      2  3581              3     0  \u00D7",
                                      }));
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
                                            "Attempt 1: 0853, 0 bulls, 4 cows",
@@ -202,7 +209,8 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         // A new start leaves the unsolved game on show, with its secret, until the next guess.
         t.ui.keyToFocus(Qt::Key_F2);
         co_await t.ui.until([&t] { return t.logShown().status.starts_with("Not"); }, "unsolved");
-        EXPECT_EQ(t.logShown().status, "Not solved: the secret was 3580");
+        EXPECT_EQ(t.logShown().status,
+                  "Not solved: the secret was 3580\n\u00D7 could not be the secret");
         EXPECT_EQ(t.logShown().rows.size(), 2u);
         co_await t.startKnownGame();
         t.ui.type(guess, "3580");

@@ -79,13 +79,15 @@ Script pictureTheMainWindow(UiDriver& ui, QDialog* main) {
     save("main-playing");
 }
 
-// The guess log beside the main window, as on a screen with room for both.
-Script pictureTheGuessLog(UiDriver& ui, QDialog* main) {
+// A window that opens beside the main window, pictured with it as on a screen with room for
+// both, and closed with Escape.
+Script pictureBesideMain(UiDriver& ui, QDialog* main, std::function<void()> open, QString title,
+                         const char* picture) {
     // The system menu's popup may have left no window active; the player clicks the main one.
     ui.post([main] { main->activateWindow(); });
     co_await backTo(ui, main);
-    ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
-    co_await ui.window("Zareduz Guess Log");
+    open();
+    co_await ui.window(title);
     co_await ui.settled();
     const QPixmap left = main->grab();
     const QPixmap right = QApplication::activeWindow()->grab();
@@ -96,7 +98,7 @@ Script pictureTheGuessLog(UiDriver& ui, QDialog* main) {
     painter.drawPixmap(0, 0, left);
     painter.drawPixmap(left.width() + gap, 0, right);
     painter.end();
-    saveImage("guess-log", both);
+    saveImage(picture, both);
     ui.keyToFocus(Qt::Key_Escape);
     co_await backTo(ui, main);
 }
@@ -135,7 +137,12 @@ constexpr MenuDialog menuDialogs[] = {
 Script tour(UiDriver& ui) {
     QDialog* main = UiDriver::activeDialog();
     co_await pictureTheMainWindow(ui, main);
-    co_await pictureTheGuessLog(ui, main);
+    co_await pictureBesideMain(
+        ui, main, [&ui] { ui.keyToFocus(Qt::Key_L, Qt::ControlModifier); }, "Zareduz Guess Log",
+        "guess-log");
+    co_await pictureBesideMain(
+        ui, main, [&ui, main] { ui.chooseMenu(main, "&Help", "How to &Play"); },
+        "Zareduz How to Play", "how-to-play");
     co_await pictureTheWin(ui, main);
     for (const MenuDialog& dialog : menuDialogs) {
         co_await backTo(ui, main);

@@ -1,0 +1,46 @@
+#include "platform/dialog/SideWindow.h"
+
+#include "platform/dialog/Placement.h"
+#include "platform/dialog/QtText.h"
+
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+
+SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys) : owner_(&owner) {
+    setWindowTitle(QtText::fromBytes(caption));
+    if (keys != nullptr) {
+        connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
+                this, &QWidget::close);
+    }
+    connect(&owner, &QObject::destroyed, this, [this] { delete this; });
+}
+
+void SideWindow::openBeside(const QRect& keepClear) {
+    const QWidget& main = *owner_->window();
+    const QScreen* screen = main.screen();
+    const QRect available =
+        screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), main.size());
+    // Placed by frames, shown by client areas: both windows wear the same frame, and a frame
+    // that is not on screen yet has no known size.
+    const QRect outer = main.frameGeometry();
+    const QRect inner = main.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect placed =
+        Placement::beside(outer, wanted().grownBy(frame),
+                          minimumWidth() + frame.left() + frame.right(), available, keepClear);
+    setGeometry(placed.marginsRemoved(frame));
+    show();
+    raise();
+    activateWindow();
+    takeFocus();
+}
+
+void SideWindow::done(int result) {
+    const bool hadKeyboard = isActiveWindow();
+    QDialog::done(result);
+    if (hadKeyboard && owner_ != nullptr) {
+        owner_->window()->activateWindow();
+    }
+}

@@ -1,0 +1,71 @@
+#include "platform/dialog/TextWindow.h"
+
+#include "platform/dialog/QtText.h"
+#include "platform/dialog/SideWindow.h"
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+class TextWindow::Window : public SideWindow {
+public:
+    Window(const Look& look, QWidget& owner)
+        : SideWindow(owner, look.caption, nullptr), text_(new QPlainTextEdit(this)) {
+        text_->setReadOnly(true);
+        // Read-only text still has a caret, so that the keys and a screen reader can move
+        // through it line by line.
+        text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        text_->setPlainText(QtText::fromBytes(look.text));
+        text_->setAccessibleName(QtText::fromBytes(look.textName));
+        text_->setTabChangesFocus(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(text_);
+        const QFontMetrics metrics(text_->font());
+        wanted_ = metrics.averageCharWidth() * look.columns;
+        setMinimumWidth(metrics.averageCharWidth() * look.columns / 2);
+    }
+
+protected:
+    QSize wanted() const override { return {wanted_, owner()->window()->height()}; }
+    void takeFocus() override {
+        text_->setFocus(Qt::ActiveWindowFocusReason);
+        text_->moveCursor(QTextCursor::Start);
+    }
+
+private:
+    QPlainTextEdit* text_;
+    int wanted_ = 0;
+};
+
+// The window goes with its owner; the pointer then reads null.
+struct TextWindow::Built {
+    QPointer<Window> window;
+};
+
+TextWindow::TextWindow(Look look) : look_(look), built_(std::make_unique<Built>()) {
+}
+
+TextWindow::~TextWindow() {
+    delete built_->window;
+}
+
+bool TextWindow::isOpen() const {
+    return built_->window != nullptr && built_->window->isVisible();
+}
+
+void TextWindow::openBeside(QWidget& owner, const QRect& keepClear) {
+    Window* window = built_->window;
+    if (window == nullptr || window->owner() != &owner) {
+        delete window;
+        window = new Window(look_, owner);
+        built_->window = window;
+    }
+    window->openBeside(keepClear);
+}
+
+void TextWindow::close() {
+    if (built_->window != nullptr) {
+        built_->window->close();
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/dialog/TextWindow.h"
+
+// How to Play: the rules, the keys and the guess log, in a window beside the main window.
+namespace howToPlay {
+
+inline constexpr TextWindow::Look look = {
+    "Zareduz How to Play",
+    "How to Play",
+    "The computer picks a secret of 4 to 10 digits; find it in as few attempts as you can.\n"
+    "\n"
+    "Press Strobe to start (or Game > New) and type a guess into the Number field. A guess is "
+    "scored the moment it has as many characters as the secret has digits; no Enter is "
+    "needed.\n"
+    "\n"
+    "Bulls: the positions where your guess holds the same digit as the secret.\n"
+    "\n"
+    "Cows: the other positions of your guess whose digit occurs anywhere in the secret. Every "
+    "such position counts, also when a digit repeats: against the secret 3580 the guess 3333 "
+    "scores 1 bull and 3 cows.\n"
+    "\n"
+    "You win when every position is a bull.\n"
+    "\n"
+    "Digit counts: Game > Game Settings chooses 4 to 10 digits for the next game. Each start "
+    "of the window, and each return from Best Attempts, goes back to 4.\n"
+    "\n"
+    "Best scores: for every digit count the three fewest attempts (Best, Very Good, Good) are "
+    "kept with the players' names. A win among them asks for your name. Game > Best Attempts "
+    "shows them and can reset them.\n"
+    "\n"
+    "The guess log (Game > Guess Log, Ctrl+L) lists every scored guess of the game. Its last "
+    "line says how many secrets are still possible: how many strings of the digit count would "
+    "have scored every guess so far exactly as it was scored. A row marked \xD7 could "
+    "not have been the secret: as the secret, it would have scored an earlier guess "
+    "differently. When a game ends unsolved, the log shows its secret until the next game's "
+    "first guess.\n"
+    "\n"
+    "Keys: Ctrl+N or F2 starts a game; Tab moves between the button and the Number field; "
+    "Ctrl+L opens and closes the guess log, which takes the keyboard so that a screen reader "
+    "reads its rows: the digits typed there go on with the guess in the main window; F1 opens "
+    "About; Ctrl+Q quits; Escape closes this window. In Game Settings the keys 4 to 9, and 0 "
+    "for 10, choose the digit count.",
+    60,
+};
+
+} // namespace howToPlay
