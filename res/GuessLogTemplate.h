@@ -9,16 +9,16 @@ namespace guessLog {
 
 inline constexpr ListWindow::Look look = {
     "Zareduz Guess Log",
-    "Attempt  Guess         Bulls  Cows",
+    "Attempt  Guess       Bulls  Cows",
     "Guesses",
     "Ctrl+L",
-    "    999  012345678901     10    10  \xD7",
+    "    999  0123456789     10    10  \xD7",
     "Attempt  Guess",
 };
 
-// Each row lines up under the column titles: attempt, guess, bulls and cows, then the mark of a
-// guess that could not be the secret.
-inline constexpr const char* rowFormat = "%7u  %-12s  %5u  %4u%s";
+// Each row lines up under the column titles: attempt, guess (as long as the digit count, so at
+// most ten characters), bulls and cows, then the mark of a guess that could not be the secret.
+inline constexpr const char* rowFormat = "%7u  %-10s  %5u  %4u%s";
 inline constexpr const char* impossibleMark = "  \xD7";
 // Under the rows when one is marked, so that the mark explains itself.
 inline constexpr std::string_view impossibleLegend = "\xD7 could not be the secret";

@@ -42,7 +42,7 @@ if ! printf '%s\n' "$said" | grep -Fq "Zareduz Best Scores dialog 4 digits, Best
     echo "FAIL: the Best Scores rows are not read with their values"
     failed=1
 fi
-expect "Zareduz Guess Log dialog Attempt  Guess         Bulls  Cows Won in 3 attempts."
+expect "Zareduz Guess Log dialog Attempt  Guess       Bulls  Cows Won in 3 attempts."
 follows "List with 3 items." "Attempt 3: 3580, 4 bulls, 0 cows."
 follows "Attempt 3: 3580, 4 bulls, 0 cows." "Attempt 2: 3581, 3 bulls, 0 cows."
 expect "About zareduz dialog Zareduz Version 1.0 Free software under the MIT licence Written by the Zareduz developers Rules: man 6 zareduz."

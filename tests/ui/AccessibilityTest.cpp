@@ -402,7 +402,7 @@ TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
                       R"(ListItem "Attempt 1: 0853, 0 bulls, 4 cows")",
                       R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows, )"
                       R"(could not be the secret")",
-                      R"(StaticText "Attempt  Guess         Bulls  Cows")",
+                      R"(StaticText "Attempt  Guess       Bulls  Cows")",
                       "StaticText \"Game in progress. Secrets still possible: 1\n"
                       "\u00D7 could not be the secret\"",
                   }));

@@ -196,8 +196,8 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         EXPECT_EQ(t.logShown().status,
                   "Game in progress. Secrets still possible: 1\n\u00D7 could not be the secret");
         EXPECT_EQ(t.logShown().rows, (std::vector<std::string>{
-                                         "      1  0853              0     4",
-                                         "      2  3581              3     0  \u00D7",
+                                         "      1  0853            0     4",
+                                         "      2  3581            3     0  \u00D7",
                                      }));
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
                                            "Attempt 1: 0853, 0 bulls, 4 cows",
@@ -235,7 +235,7 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         t.ui.type(guess, "35a0");
         co_await t.rows(1);
-        EXPECT_EQ(t.logShown().rows.back(), "      1  35a0              3     0");
+        EXPECT_EQ(t.logShown().rows.back(), "      1  35a0            3     0");
 
         // Five digits from now on; the rows stay as they were scored.
         co_await t.chooseDigits(5);
@@ -246,7 +246,7 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
-        EXPECT_EQ(t.logShown().rows.back(), "      2  35802             5     0");
+        EXPECT_EQ(t.logShown().rows.back(), "      2  35802           5     0");
         EXPECT_EQ(t.logShown().status, "Won in 2 attempts. Secrets still possible: not counted "
                                        "after a change of digit count");
 

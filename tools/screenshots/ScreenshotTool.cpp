@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 #include <chrono>
@@ -99,6 +100,9 @@ Script pictureBesideMain(UiDriver& ui, QDialog* main, std::function<void()> open
     painter.drawPixmap(left.width() + gap, 0, right);
     painter.end();
     saveImage(picture, both);
+    // The whole screen as well, to show where the window went on a screen of that size.
+    saveImage(QString("%1-on-screen").arg(picture).toUtf8().constData(),
+              QGuiApplication::primaryScreen()->grabWindow(0));
     ui.keyToFocus(Qt::Key_Escape);
     co_await backTo(ui, main);
 }
