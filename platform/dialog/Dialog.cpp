@@ -10,7 +10,6 @@
 #include "platform/dialog/TextWindow.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 
 #include <exception>
 
@@ -194,24 +193,14 @@ void Dialog::showMessage(const QString& text, const QString& caption) {
 
 void Dialog::openBeside(ListWindow& list, std::span<const ItemId> keepInSight) {
     if (window_ != nullptr) {
-        list.openBeside(*window_, screenArea(keepInSight));
+        list.openBeside(*window_, window_->screenArea(keepInSight));
     }
 }
 
 void Dialog::openBeside(TextWindow& text, std::span<const ItemId> keepInSight) {
     if (window_ != nullptr) {
-        text.openBeside(*window_, screenArea(keepInSight));
+        text.openBeside(*window_, window_->screenArea(keepInSight));
     }
-}
-
-QRect Dialog::screenArea(std::span<const ItemId> ids) const {
-    QRect area;
-    for (const ItemId id : ids) {
-        if (const QWidget* control = window_->controls().widget(id)) {
-            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-        }
-    }
-    return area;
 }
 
 void Dialog::later(std::function<void()> task) {
@@ -282,31 +271,12 @@ void Dialog::defaultSysCommand(unsigned command) {
     if (window_ == nullptr) {
         return;
     }
-    switch (static_cast<SysCommand>(command & sysCommandMask)) {
-    case SysCommand::Close: {
+    const auto which = static_cast<SysCommand>(command & sysCommandMask);
+    if (which == SysCommand::Close) {
         Message cancel{Notification::Clicked, idCancel};
         sendMessage(cancel);
-        break;
-    }
-    case SysCommand::Minimize:
-        window_->showMinimized();
-        break;
-    case SysCommand::Maximize:
-        window_->showMaximized();
-        break;
-    case SysCommand::Restore:
-        window_->showNormal();
-        break;
-    case SysCommand::Move:
-        if (window_->windowHandle() != nullptr) {
-            window_->windowHandle()->startSystemMove();
-        }
-        break;
-    case SysCommand::Size:
-        if (window_->windowHandle() != nullptr) {
-            window_->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-        }
-        break;
+    } else {
+        window_->systemCommand(which);
     }
 }
 

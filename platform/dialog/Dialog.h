@@ -17,7 +17,6 @@
 
 class DataExchange;
 class ListWindow;
-class QRect;
 class TextWindow;
 class QString;
 class DialogWindow;
@@ -109,8 +108,6 @@ private:
     void reportError();
     void showMessage(const QString& text, const QString& caption);
     void initDialog();
-    // Where the controls stand on the screen, all in one rectangle.
-    QRect screenArea(std::span<const ItemId> ids) const;
 
     const DialogTemplate& template_;
     Dialog* parent_;

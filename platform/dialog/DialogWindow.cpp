@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
@@ -71,6 +72,43 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
     // usable while it runs.
     if (owner == nullptr) {
         setWindowModality(Qt::WindowModal);
+    }
+}
+
+QRect DialogWindow::screenArea(std::span<const ItemId> ids) const {
+    QRect area;
+    for (const ItemId id : ids) {
+        if (const QWidget* control = controls_.widget(id)) {
+            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        }
+    }
+    return area;
+}
+
+void DialogWindow::systemCommand(SysCommand command) {
+    switch (command) {
+    case SysCommand::Close:
+        close();
+        break;
+    case SysCommand::Minimize:
+        showMinimized();
+        break;
+    case SysCommand::Maximize:
+        showMaximized();
+        break;
+    case SysCommand::Restore:
+        showNormal();
+        break;
+    case SysCommand::Move:
+        if (windowHandle() != nullptr) {
+            windowHandle()->startSystemMove();
+        }
+        break;
+    case SysCommand::Size:
+        if (windowHandle() != nullptr) {
+            windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        }
+        break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <span>
 
 class Announcer;
 class ClientArea;
@@ -44,6 +45,10 @@ public:
     // Says text to a listening screen reader; the focus stays where it is.
     void announce(const QString& text);
     void showSystemMenu(QPoint globalPosition);
+    // Where the controls stand on the screen, all in one rectangle.
+    QRect screenArea(std::span<const ItemId> ids) const;
+    // What the system menu does to the window itself, Close apart.
+    void systemCommand(SysCommand command);
     // Runs task after the window's pending repaints, from the event loop.
     void runLater(std::function<void()> task);
 

@@ -1,12 +1,9 @@
 #include "tools/driver/UiDriver.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -108,12 +105,6 @@ void UiDriver::timedOut() {
 
 UiDriver::Until UiDriver::until(std::function<bool()> condition, std::string what) {
     return Until{*this, std::move(condition), std::move(what)};
-}
-
-bool UiDriver::isActive(const QString& title) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr && modal->isVisible() && modal->isActiveWindow() &&
-           modal->windowTitle() == title;
 }
 
 UiDriver::Until UiDriver::dialog(const QString& title) {
@@ -251,46 +242,6 @@ void UiDriver::clickMenuItem(const QString& itemText) {
 void UiDriver::chooseMenu(QWidget* window, const QString& menuText, const QString& itemText) {
     openMenu(window, menuText);
     clickMenuItem(itemText);
-}
-
-QMenu* UiDriver::openPopup() {
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QDialog* UiDriver::activeDialog() {
-    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
-}
-
-QWidget* UiDriver::control(QWidget* window, ItemId id) {
-    QWidget* found =
-        window != nullptr ? window->findChild<QWidget*>(QString::number(id.value)) : nullptr;
-    if (found == nullptr) {
-        throw std::runtime_error("no control " + std::to_string(id.value) + " in the window " +
-                                 (window != nullptr ? window->windowTitle().toStdString() : ""));
-    }
-    return found;
-}
-
-QLineEdit* UiDriver::edit(QWidget* window, ItemId id) {
-    return qobject_cast<QLineEdit*>(control(window, id));
-}
-
-// The text a control shows, whatever kind of control it is.
-QString UiDriver::text(QWidget* window, ItemId id) {
-    QWidget* widget = control(window, id);
-    if (const auto* field = qobject_cast<QLineEdit*>(widget)) {
-        return field->text();
-    }
-    if (const auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    const auto* button = qobject_cast<QAbstractButton*>(widget);
-    return button != nullptr ? button->text() : QString();
-}
-
-QString UiDriver::modalText() {
-    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box != nullptr ? box->text() : QString();
 }
 
 UiDriver::Until UiDriver::message(const QString& text) {

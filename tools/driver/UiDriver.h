@@ -2,6 +2,7 @@
 
 #include "platform/dialog/Application.h"
 #include "platform/dialog/ItemId.h"
+#include "tools/driver/UiQuery.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -74,7 +75,8 @@ private:
     Handle handle_;
 };
 
-class UiDriver {
+// What the tests ask of the windows comes from UiQuery; UiDriver adds the input and the waiting.
+class UiDriver : public UiQuery {
 public:
     using FailureHandler = std::function<void(const std::string&)>;
     static constexpr int failedCode = -99;
@@ -129,18 +131,6 @@ public:
     // Clicks an item of the open menu, once it is open.
     void clickMenuItem(const QString& itemText);
     void chooseMenu(QWidget* window, const QString& menuText, const QString& itemText);
-
-    static QDialog* activeDialog();
-    // Whether the active modal window has this title and the keyboard.
-    static bool isActive(const QString& title);
-    // The control with that id; a missing one throws, which ends the script with a failure
-    // that names it.
-    static QWidget* control(QWidget* window, ItemId id);
-    static QLineEdit* edit(QWidget* window, ItemId id);
-    static QString text(QWidget* window, ItemId id);
-    // The text of the active modal window when it is a message box.
-    static QString modalText();
-    static QMenu* openPopup();
 
 private:
     void poll();
