@@ -3,17 +3,27 @@
 #include "platform/dialog/Application.h"
 #include "scores/ScoreTable.h"
 
+#include <filesystem>
 #include <string>
 
-// The program: runs the main window, and holds what lives as long as the process does.
+class SingleInstance;
+
+// The program: runs the main window, and holds what lives as long as the process does. One game
+// runs for each score file: a second start with the same file brings the running game to the
+// front instead of opening another, which would overwrite the first one's results.
 class GameApp : public Application {
 public:
     GameApp();
+
+    static constexpr const char* program = "zareduz";
 
 protected:
     void InitInstance() override;
 
 private:
+    // Whether this start is the one that plays with the score file.
+    bool claimScores(SingleInstance& instance, const std::filesystem::path& folder);
+
     ScoreTable scores_;
     std::string playerName_; // "Anonymous" after each initialization of the main window
 };
