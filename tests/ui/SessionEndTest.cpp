@@ -3,10 +3,10 @@
 // to the real game in a process of its own, and the score file is read afterwards.
 #include "tests/ui/GameFixture.h"
 #include "tests/ui/GameProcess.h"
+#include "tests/ui/Logout.h"
 #include "tests/ui/RuntimeFolder.h"
 
 #include <QLineEdit>
-#include <QtGui/private/qguiapplication_p.h>
 
 #include <csignal>
 #include <cstring>
@@ -69,10 +69,6 @@ TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
 
 namespace {
 
-// What the desktop does at logout: it asks every program to keep its data.
-void logout() {
-    QGuiApplicationPrivate::instance()->commitData();
-}
 
 } // namespace
 
