@@ -1,4 +1,4 @@
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network)
 
 # The dialog framework: templates, data exchange, message tables and modal runs over Qt Widgets.
 # It knows nothing of the game.
@@ -18,16 +18,19 @@ add_library(zareduz_dialog STATIC
     platform/dialog/IconImages.cpp
     platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
+    platform/dialog/NoControlCharacters.cpp
     platform/dialog/PaintContext.cpp
     platform/dialog/Placement.cpp
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/SideWindow.cpp
+    platform/dialog/SingleInstance.cpp
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp
+    platform/dialog/TerminationSignals.cpp
     platform/dialog/TextWindow.cpp
     platform/dialog/Windows1252.cpp)
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network)
 
 # Dialog templates, menu, strings and icon, as data in the framework's plain types.
 add_library(zareduz_res INTERFACE)

@@ -30,6 +30,8 @@ public:
 
     explicit ScoreTable(std::string fileName = "hiscr.dat");
 
+    const std::string& fileName() const { return fileName_; }
+
     void loadOrCreate();
     std::optional<ScoreRank> qualify(std::uint32_t digitCount, std::uint32_t attempts) const;
     void insertResult(std::uint32_t digitCount, ScoreRank rank, std::uint32_t attempts);

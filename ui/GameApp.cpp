@@ -1,12 +1,53 @@
 #include "ui/GameApp.h"
 
+#include "platform/dialog/SingleInstance.h"
+#include "platform/file/FileError.h"
 #include "ui/MainDialog.h"
+
+namespace {
+
+// The score file with every link resolved, so that two starts that would share it find each
+// other whichever path led them there.
+std::filesystem::path resolved(const std::string& fileName) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
+    const std::filesystem::path path = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute : path;
+}
+
+} // namespace
 
 GameApp::GameApp() {
     setDesktopId(ZAREDUZ_APP_ID);
 }
 
 void GameApp::InitInstance() {
+    const std::filesystem::path scores = resolved(scores_.fileName());
+    SingleInstance instance(program, scores.string());
+    if (!claimScores(instance, scores.parent_path())) {
+        return;
+    }
     MainDialog dialog(scores_, playerName_, clock_);
     dialog.doModal();
+}
+
+bool GameApp::claimScores(SingleInstance& instance, const std::filesystem::path& folder) {
+    const std::string where = "\"" + folder.string() + "\"";
+    try {
+        switch (instance.claim()) {
+        case SingleInstance::Claim::First:
+            return true;
+        case SingleInstance::Claim::Forwarded:
+            return false; // the running game has come to the front; this start ends with 0
+        case SingleInstance::Claim::Unreachable:
+            messageBox(std::string(program) + ": a game with the scores in " + where +
+                       " is already running, but it does not answer");
+            break;
+        }
+    } catch (const FileError& error) {
+        messageBox(std::string(program) + ": cannot tell whether a game with the scores in " +
+                   where + " is already running: " + error.what());
+    }
+    endWith(1);
+    return false;
 }

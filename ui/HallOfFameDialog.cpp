@@ -19,6 +19,8 @@ void HallOfFameDialog::DoDataExchange(DataExchange& exchange) {
 
 bool HallOfFameDialog::OnInitDialog() {
     Dialog::OnInitDialog();
+    // A tab or a line feed in a stored name would break the lines of Best Attempts.
+    refuseControlCharacters(HallOfFameId::Name);
     updateData(false);
     // Read piece by piece, the sentence would lose its values and its order.
     setReading(shownTexts(hallOfFameDialog::sentence), hallOfFameDialog::sentence);
@@ -30,4 +32,15 @@ bool HallOfFameDialog::OnInitDialog() {
 void HallOfFameDialog::OnOK() {
     updateData(true);
     Dialog::OnOK();
+}
+
+// The session ends with the dialog open: the result is kept with the name typed so far when the
+// values pass their checks, otherwise with the name the dialog opened with.
+bool HallOfFameDialog::onSessionEnd() {
+    const std::string openedWith = nameText;
+    if (!updateData(true)) {
+        nameText = openedWith;
+    }
+    endDialog(idOk.value);
+    return true;
 }

@@ -24,4 +24,5 @@ protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
     void OnOK() override;
+    bool onSessionEnd() override;
 };

@@ -1,9 +1,12 @@
 #include "platform/dialog/Application.h"
 
+#include "platform/dialog/Dialog.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/ModalStack.h"
+#include "platform/dialog/TerminationSignals.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <csignal>
@@ -89,16 +92,49 @@ int Application::run(int argc, char** argv) {
     }
     quitRequested_ = false;
     exitCode_ = 0;
+    endingSignal_ = 0;
     // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which is reported
     // like any other failed write, instead of ending the program on the spot.
     std::signal(SIGXFSZ, SIG_IGN);
+    runInstance();
+    return quitRequested_ ? exitCode_ : 0;
+}
+
+void Application::runInstance() {
+    const TerminationSignals termination([this](int signal) { onTerminationSignal(signal); });
+    // The desktop's logout asks for the data only; it ends the program afterwards, if at all.
+    const QObject session;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &session,
+                     [](QSessionManager&) { keepWhatDialogsHold(); });
     try {
         InitInstance();
     } catch (...) {
         ModalStack::messageBox(nullptr, ErrorText::ofCurrentException(),
                                QString::fromStdString(title_));
     }
-    return quitRequested_ ? exitCode_ : 0;
+    if (endingSignal_ != 0) {
+        TerminationSignals::endAsBy(endingSignal_);
+    }
+}
+
+void Application::onTerminationSignal(int signal) {
+    // No new window opens and no message shows from here on.
+    quitRequested_ = true;
+    exitCode_ = 128 + signal;
+    if (!keepWhatDialogsHold()) {
+        TerminationSignals::endAsBy(signal);
+    }
+    // The dialogs' callers store what was kept as their runs end; then the signal ends it all.
+    endingSignal_ = signal;
+    ModalStack::endAll(ModalStack::quitResult);
+}
+
+bool Application::keepWhatDialogsHold() {
+    bool kept = false;
+    for (Dialog* dialog : ModalStack::dialogs()) {
+        kept = dialog->endSession() || kept;
+    }
+    return kept;
 }
 
 void Application::messageBox(const std::string& text) {

@@ -7,6 +7,11 @@ class QObject;
 
 // The program: one object per process. run() starts the window system, calls InitInstance and
 // returns the exit code: the one a quit request gave, otherwise 0.
+//
+// The end of the session reaches the program in two ways: the desktop asks it to keep its data
+// (commit data, at logout), or a signal asks it to end (SIGTERM, SIGHUP, SIGINT). Either way
+// every running dialog is asked first to keep what the player would otherwise lose; a signal
+// then ends the program as that signal would have, at once when no dialog kept anything.
 class Application {
 public:
     Application();
@@ -43,10 +48,16 @@ protected:
     }
 
 private:
+    void onTerminationSignal(int signal);
+    // Asks every running dialog, innermost first, to keep what it holds; true when one did.
+    static bool keepWhatDialogsHold();
+    void runInstance();
+
     std::unique_ptr<QObject> context_; // posted requests die with the application
     std::string title_;
     std::string desktopId_;
     int argc_ = 0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
+    int endingSignal_ = 0; // the signal that ends the program once what was kept is stored
 };

@@ -1,5 +1,6 @@
 #include "platform/dialog/ControlRegistry.h"
 
+#include "platform/dialog/NoControlCharacters.h"
 #include "platform/dialog/StaticText.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,13 @@ void ControlRegistry::setInputLimit(ItemId id, int count) {
     const Control* control = find(id);
     if (control != nullptr && control->edit != nullptr) {
         control->edit->setMaxLength(count);
+    }
+}
+
+void ControlRegistry::refuseControlCharacters(ItemId id) {
+    const Control* control = find(id);
+    if (control != nullptr && control->edit != nullptr) {
+        control->edit->setValidator(new NoControlCharacters(control->edit));
     }
 }
 

@@ -49,6 +49,7 @@ public:
     void setText(ItemId id, const QString& text);
     void setEnabled(ItemId id, bool enabled);
     void setInputLimit(ItemId id, int count);
+    void refuseControlCharacters(ItemId id);
     // The radio group that starts with first: the number of its checked button, -1 for none.
     int radioIndex(ItemId first) const;
     void setRadioIndex(ItemId first, int index);

@@ -59,6 +59,15 @@ public:
     // it is captioned with the application's title.
     void messageBox(std::string_view text, std::string_view caption = {});
 
+    // The edit field refuses control characters (C0 and DEL), typed or pasted; the rest of a
+    // paste is kept.
+    void refuseControlCharacters(ItemId id);
+
+    // The session is ending while the dialog runs: it keeps what the player would otherwise
+    // lose, without showing any message. Returns whether it closed with values its caller has
+    // still to store.
+    bool endSession();
+
     // Opens a window of its own beside this dialog's window, never over the controls named.
     void openBeside(ListWindow& list, std::span<const ItemId> keepInSight);
     void openBeside(TextWindow& text, std::span<const ItemId> keepInSight);
@@ -87,6 +96,8 @@ protected:
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // What endSession does for this dialog; by default it keeps nothing.
+    virtual bool onSessionEnd() { return false; }
 
     // A dialog with a message table overrides this with dispatchMessage.
     virtual bool handleMessage(Message&) { return false; }
@@ -115,5 +126,6 @@ private:
     const IconResource* icon_ = nullptr;
     std::unique_ptr<DialogWindow> window_;
     bool ended_ = false;
+    bool quiet_ = false; // while the session ends, messages are not shown
     int endResult_ = 0;
 };

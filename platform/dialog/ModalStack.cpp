@@ -63,6 +63,31 @@ QWidget* ModalStack::activeDialogWindow() {
     return found != nullptr ? found->window : nullptr;
 }
 
+std::vector<Dialog*> ModalStack::dialogs() {
+    std::vector<Dialog*> found;
+    for (auto it = running().rbegin(); it != running().rend(); ++it) {
+        if (it->dialog != nullptr) {
+            found.push_back(it->dialog);
+        }
+    }
+    return found;
+}
+
+void ModalStack::bringToFront() {
+    if (running().empty()) {
+        return;
+    }
+    // The outermost window is the main one; the others stand over it.
+    QWidget* main = running().front().window;
+    if (main->isMinimized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    }
+    for (const Running& window : running()) {
+        window.window->raise();
+    }
+    running().back().window->activateWindow();
+}
+
 void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
     // A box over a window that is not on screen yet, such as one still being set up, would open
     // where that window stands before it is placed; with no owner it opens centred on the screen.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class Dialog;
 class QDialog;
 class QString;
@@ -28,6 +30,11 @@ public:
     // The innermost dialog and its window, or null.
     static Dialog* activeDialog();
     static QWidget* activeDialogWindow();
+    // The running dialogs, innermost first.
+    static std::vector<Dialog*> dialogs();
+    // Brings the running windows to the front, restored if minimized, the keyboard in the
+    // innermost: what a player who starts the program again wants to see.
+    static void bringToFront();
     // A message box with an OK button and no icon.
     static void messageBox(QWidget* parent, const QString& text, const QString& caption);
 };

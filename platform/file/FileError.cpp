@@ -5,7 +5,14 @@
 namespace {
 
 std::string reasonFor(int osError) {
-    return osError == notRegularFile ? "not a regular file" : std::strerror(osError);
+    switch (osError) {
+    case notRegularFile:
+        return "not a regular file";
+    case notPrivateFolder:
+        return "not a folder of this user's alone";
+    default:
+        return std::strerror(osError);
+    }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 // The reason given for anything but a regular file or a directory (FIFOs, sockets, devices): the
 // file class refuses them. Not a system error number.
 inline constexpr int notRegularFile = -2;
+// The reason given for a folder that another user owns or others may enter: it cannot hold what
+// must stay the user's own. Not a system error number.
+inline constexpr int notPrivateFolder = -3;
 
 // A failed file operation; the message names the file and the system's reason,
 // for example "hiscr.dat: No space left on device".

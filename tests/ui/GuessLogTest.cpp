@@ -26,12 +26,8 @@ class GuessLogTest : public GameFixture {
 public:
     // The log is a window of its own, not a child of the main window.
     static QListWidget* list() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->windowTitle() == "Zareduz Guess Log") {
-                return top->findChild<QListWidget*>();
-            }
-        }
-        return nullptr;
+        QWidget* log = UiDriver::windowTitled("Zareduz Guess Log");
+        return log != nullptr ? log->findChild<QListWidget*>() : nullptr;
     }
     static QWidget* logWindow() { return list() != nullptr ? list()->window() : nullptr; }
 

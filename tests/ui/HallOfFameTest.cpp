@@ -1,10 +1,14 @@
 #include "platform/dialog/Application.h"
 #include "res/HallOfFameTemplate.h"
+#include "tests/ui/Logout.h"
 #include "tools/driver/UiDriver.h"
 #include "ui/HallOfFameDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -61,4 +65,102 @@ TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
     EXPECT_EQ(messages, 4);
     EXPECT_EQ(app.result, 2);
     EXPECT_EQ(app.dialog.nameText, "Anonymous") << "Cancel keeps the preset name";
+}
+
+namespace {
+
+void fill(HallOfFameApp& app, const std::string& attempts, std::string digits = "6") {
+    app.dialog.attemptsText = attempts;
+    app.dialog.digitsText = std::move(digits);
+    app.dialog.rankText = "The Best";
+    app.dialog.nameText = "Anonymous";
+}
+
+// Text as an input method hands it over, composed outside the field.
+void commitFromInputMethod(QWidget* field, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(field, &event);
+}
+
+} // namespace
+
+TEST(HallOfFameTest, ControlCharactersInANameAreRefusedAndTheRestIsKept) {
+    HallOfFameApp app;
+    fill(app, "12");
+    UiDriver ui;
+    ui.play(app, [&ui](UiDriver&) -> Script {
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
+        ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
+        ui.post([] { QGuiApplication::clipboard()->setText("Ada\tLove\nlace\x1b!\x7f"); });
+        ui.key(name, Qt::Key_V, Qt::ControlModifier);
+        co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "AdaLovelace!");
+        EXPECT_EQ(name->cursorPosition(), 12);
+        // Pasted between two letters: the cursor stays after what was put in.
+        ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->setCursorPosition(3); });
+        ui.post([] { QGuiApplication::clipboard()->setText("\r-\x01"); });
+        ui.key(name, Qt::Key_V, Qt::ControlModifier);
+        co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "Ada-Lovelace!");
+        EXPECT_EQ(name->cursorPosition(), 4);
+        ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->end(false); });
+        ui.postTo(name, [](QWidget* w) { commitFromInputMethod(w, "\x1fX\x7f"); });
+        co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "Ada-Lovelace!X");
+        ui.key(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(app.result, 1);
+    EXPECT_EQ(app.dialog.nameText, "Ada-Lovelace!X");
+}
+
+namespace {
+
+// Counts the message boxes that open while it lives.
+class MessageCount : public QObject {
+public:
+    MessageCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MessageCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    MessageCount(const MessageCount&) = delete;
+    MessageCount& operator=(const MessageCount&) = delete;
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object) != nullptr) {
+            ++shown;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(HallOfFameTest, ALogoutKeepsTheTypedNameWhenTheValuesPassTheirChecks) {
+    // The name typed so far, or the one the dialog opened with when a check fails; either way
+    // without a message, since no one may be there to read it.
+    const struct {
+        const char* attempts;
+        const char* digits;
+        const char* kept;
+    } cases[] = {
+        {"12", "6", "Bob"},
+        {"1000", "6", "Anonymous"}, // fails before the name is read
+        {"12", "100", "Anonymous"}, // fails after it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.attempts) + " attempts, " + c.digits + " digits");
+        HallOfFameApp app;
+        fill(app, c.attempts, c.digits);
+        MessageCount messages;
+        UiDriver ui;
+        ui.play(app, [&ui](UiDriver&) -> Script {
+            QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
+            ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
+            ui.type(name, "Bob");
+            co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "Bob");
+            ui.post(logout);
+        });
+        EXPECT_EQ(app.result, 1) << "closed as by OK";
+        EXPECT_EQ(app.dialog.nameText, c.kept);
+        EXPECT_EQ(messages.shown, 0);
+    }
 }

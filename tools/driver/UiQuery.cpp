@@ -56,3 +56,12 @@ QString UiQuery::modalText() {
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return box != nullptr ? box->text() : QString();
 }
+
+QWidget* UiQuery::windowTitled(const QString& title) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowTitle() == title) {
+            return top;
+        }
+    }
+    return nullptr;
+}

@@ -24,4 +24,6 @@ public:
     // The text of the active modal window when it is a message box.
     static QString modalText();
     static QMenu* openPopup();
+    // The window of its own with this title, shown or not, such as the guess log.
+    static QWidget* windowTitled(const QString& title);
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+// The real program as a process of its own, started in a folder with the test's environment
+// (the display platform, the runtime folder, the sanitizers' options); killed if it still runs
+// when the object goes.
+class GameProcess {
+public:
+    explicit GameProcess(const std::filesystem::path& folder,
+                         const QString& program = QStringLiteral(ZAREDUZ_PROGRAM),
+                         const QStringList& arguments = {}) {
+        process_.setWorkingDirectory(QString::fromStdString(folder.string()));
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(program, arguments);
+        process_.waitForStarted();
+    }
+    ~GameProcess() {
+        if (running()) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Whether the program is still running. Its end is seen by the event loop, so this is for
+    // awaiting, not for spinning on.
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+    // The status a shell reports: the exit code, or 128 + the signal that ended the program.
+    int status() const {
+        return process_.exitStatus() == QProcess::CrashExit ? 128 + process_.exitCode()
+                                                            : process_.exitCode();
+    }
+    // Whether the program has printed this line on its standard output.
+    bool printed(const std::string& line) {
+        output_ += process_.readAllStandardOutput().toStdString();
+        return output_.find(line + '\n') != std::string::npos;
+    }
+
+    // For tests without a window of their own, which have no event loop to await in.
+    bool waitForLine(const std::string& line) {
+        while (!printed(line)) {
+            if (!process_.waitForReadyRead(timeoutMs)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool waitForEnd(int ms = timeoutMs) { return process_.waitForFinished(ms); }
+
+private:
+    static constexpr int timeoutMs = 30000;
+
+    QProcess process_;
+    std::string output_;
+};

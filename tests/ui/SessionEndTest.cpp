@@ -1,0 +1,86 @@
+// The end of a desktop session while a result waits in the Hall of Fame: a signal (logout,
+// shutdown, a closed terminal, Ctrl+C) or the desktop's request to keep the data. The signals go
+// to the real game in a process of its own, and the score file is read afterwards.
+#include "tests/ui/GameFixture.h"
+#include "tests/ui/GameProcess.h"
+#include "tests/ui/Logout.h"
+#include "tests/ui/RuntimeFolder.h"
+
+#include <QLineEdit>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// A waiting result, stored by the signal with the name typed so far; rest is what stays of
+// "Anonymous" behind a shorter name's zero byte.
+struct SignalCase {
+    int signal;
+    const char* name;
+    const char* rest;
+};
+
+constexpr SignalCase signalCases[] = {
+    {SIGTERM, "Ada Lovelace", ""},
+    {SIGHUP, "Grace Hopper", ""},
+    {SIGINT, "Edsger", "us"},
+};
+
+class SessionEndTest : public GameFixture {
+public:
+    RuntimeFolder runtime;
+};
+
+// The first record of the table: the Best of four digits, where a first-guess win lands.
+std::vector<unsigned char> bestOfFour() {
+    return TempDir::record(TempDir::read("hiscr.dat"), 0);
+}
+
+} // namespace
+
+TEST_F(SessionEndTest, ASignalWithTheHallOfFameOpenStoresTheTypedNameAndEndsAsTheSignalDoes) {
+    for (const SignalCase& c : signalCases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        TempDir folder;
+        GameProcess game(folder.path(), PENDING_WIN_PROGRAM, {QString::fromUtf8(c.name)});
+        ASSERT_TRUE(game.waitForLine("waiting"));
+        EXPECT_EQ(bestOfFour(), GameFixture::recordOf(999, "Anonymous")) << "not saved yet";
+        game.signal(c.signal);
+        ASSERT_TRUE(game.waitForEnd());
+        EXPECT_EQ(game.status(), 128 + c.signal);
+        EXPECT_EQ(bestOfFour(), GameFixture::recordOf(1, c.name, c.rest));
+    }
+}
+
+TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
+    const ScoreTable::Bytes block = ScoreTable::defaultBlock();
+    const std::vector<unsigned char> defaults(block.begin(), block.end());
+    // Started as nohup starts it: the ignored hang-up stays ignored.
+    GameProcess game(dir.path(), "/bin/sh", {"-c", "trap '' HUP; exec \"$0\"", ZAREDUZ_PROGRAM});
+    ASSERT_TRUE(runtime.waitUntilListening(1)) << "the game to start";
+    game.signal(SIGHUP);
+    EXPECT_FALSE(game.waitForEnd(500)) << "ended by an ignored SIGHUP";
+    game.signal(SIGTERM);
+    ASSERT_TRUE(game.waitForEnd());
+    EXPECT_EQ(game.status(), 128 + SIGTERM);
+    EXPECT_EQ(TempDir::read("hiscr.dat"), defaults);
+}
+
+namespace {} // namespace
+
+TEST_F(SessionEndTest, TheDesktopsLogoutStoresTheTypedNameAndTheGameGoesOn) {
+    play([](GameFixture& t) -> Script {
+        co_await t.winKnownGame("3580");
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
+        t.ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
+        t.ui.type(name, "Grace");
+        co_await t.ui.until([name] { return name->text() == "Grace"; }, "the typed name");
+        t.ui.post(logout);
+        // The result is stored as by OK; the closing message follows and the game goes on.
+        co_await t.ui.message(wellDone);
+        EXPECT_EQ(GameFixture::record(0), GameFixture::recordOf(1, "Grace", "ous"));
+        co_await t.closeMessage();
+        co_await t.startKnownGame();
+    });
+}
