@@ -24,6 +24,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/SideWindow.cpp
+    platform/dialog/SideWindowKeeper.cpp
     platform/dialog/SingleInstance.cpp
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp

@@ -5,9 +5,8 @@
 #include "platform/dialog/DialogWindow.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/IconImages.h"
-#include "platform/dialog/ListWindow.h"
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/TextWindow.h"
+#include "platform/dialog/SideWindowKeeper.h"
 
 #include <QCoreApplication>
 
@@ -212,15 +211,9 @@ void Dialog::showMessage(const QString& text, const QString& caption) {
     ModalStack::messageBox(parent, text, title);
 }
 
-void Dialog::openBeside(ListWindow& list, std::span<const ItemId> keepInSight) {
+void Dialog::openBeside(SideWindowKeeper& window, std::span<const ItemId> keepInSight) {
     if (window_ != nullptr) {
-        list.openBeside(*window_, window_->screenArea(keepInSight));
-    }
-}
-
-void Dialog::openBeside(TextWindow& text, std::span<const ItemId> keepInSight) {
-    if (window_ != nullptr) {
-        text.openBeside(*window_, window_->screenArea(keepInSight));
+        window.openBeside(*window_, window_->screenArea(keepInSight));
     }
 }
 

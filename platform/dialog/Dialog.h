@@ -16,8 +16,7 @@
 #include <string_view>
 
 class DataExchange;
-class ListWindow;
-class TextWindow;
+class SideWindowKeeper;
 class QString;
 class DialogWindow;
 
@@ -69,8 +68,7 @@ public:
     bool endSession();
 
     // Opens a window of its own beside this dialog's window, never over the controls named.
-    void openBeside(ListWindow& list, std::span<const ItemId> keepInSight);
-    void openBeside(TextWindow& text, std::span<const ItemId> keepInSight);
+    void openBeside(SideWindowKeeper& window, std::span<const ItemId> keepInSight);
     // Runs task once what the dialog has just shown is on screen; not at all if the window
     // closes first.
     void later(std::function<void()> task);

@@ -110,7 +110,7 @@ private:
     int wanted_ = 0;
 };
 
-// The window goes with its owner; the pointer then reads null.
+// The window goes with its owner or with the keeper; the pointer then reads null.
 struct ListWindow::Built {
     QPointer<Window> window;
 };
@@ -118,29 +118,12 @@ struct ListWindow::Built {
 ListWindow::ListWindow(Look look) : look_(look), built_(std::make_unique<Built>()) {
 }
 
-ListWindow::~ListWindow() {
-    delete built_->window;
-}
+ListWindow::~ListWindow() = default;
 
-bool ListWindow::isOpen() const {
-    return built_->window != nullptr && built_->window->isVisible();
-}
-
-void ListWindow::openBeside(QWidget& owner, const QRect& keepClear) {
-    Window* window = built_->window;
-    if (window == nullptr || window->owner() != &owner) {
-        delete window;
-        window = new Window(look_, owner);
-        built_->window = window;
-        refresh();
-    }
-    window->openBeside(keepClear);
-}
-
-void ListWindow::close() {
-    if (built_->window != nullptr) {
-        built_->window->close();
-    }
+SideWindow* ListWindow::build(QWidget& owner) {
+    built_->window = new Window(look_, owner);
+    refresh();
+    return built_->window;
 }
 
 void ListWindow::setRows(std::vector<Row> rows, std::string_view status) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRect>
+#include "platform/dialog/SideWindowKeeper.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ class QWidget;
 // A window of its own beside a dialog, listing rows of text under a line of column titles and
 // above a status line: for following a history while the dialog goes on. It never takes the
 // focus when its rows change; it is built the first time it opens. Texts are Windows-1252.
-class ListWindow {
+class ListWindow : public SideWindowKeeper {
 public:
     struct Row {
         std::string shown;  // as the list shows it, columns aligned in a fixed-width font
@@ -29,22 +29,16 @@ public:
     };
 
     explicit ListWindow(Look look);
-    ~ListWindow();
-    ListWindow(const ListWindow&) = delete;
-    ListWindow& operator=(const ListWindow&) = delete;
+    ~ListWindow() override;
 
-    bool isOpen() const;
-    // Opens beside owner, where there is room, else at the screen's edge but never over
-    // keepClear (global coordinates), and gives it the keyboard: a screen reader reads its
-    // rows, and typing goes on in the owner. The owner does not move, and stays free to come to
-    // the front over it.
-    void openBeside(QWidget& owner, const QRect& keepClear);
-    void close();
     void setRows(std::vector<Row> rows, std::string_view status);
+
+protected:
+    SideWindow* build(QWidget& owner) override;
 
 private:
     class Window;
-    struct Built; // the window, once built, for as long as its owner keeps it
+    struct Built; // the window, once built
 
     void refresh();
 

@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 class TextWindow::Window : public SideWindow {
@@ -38,34 +37,6 @@ private:
     int wanted_ = 0;
 };
 
-// The window goes with its owner; the pointer then reads null.
-struct TextWindow::Built {
-    QPointer<Window> window;
-};
-
-TextWindow::TextWindow(Look look) : look_(look), built_(std::make_unique<Built>()) {
-}
-
-TextWindow::~TextWindow() {
-    delete built_->window;
-}
-
-bool TextWindow::isOpen() const {
-    return built_->window != nullptr && built_->window->isVisible();
-}
-
-void TextWindow::openBeside(QWidget& owner, const QRect& keepClear) {
-    Window* window = built_->window;
-    if (window == nullptr || window->owner() != &owner) {
-        delete window;
-        window = new Window(look_, owner);
-        built_->window = window;
-    }
-    window->openBeside(keepClear);
-}
-
-void TextWindow::close() {
-    if (built_->window != nullptr) {
-        built_->window->close();
-    }
+SideWindow* TextWindow::build(QWidget& owner) {
+    return new Window(look_, owner);
 }

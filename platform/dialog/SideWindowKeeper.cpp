@@ -1,0 +1,35 @@
+#include "platform/dialog/SideWindowKeeper.h"
+
+#include "platform/dialog/SideWindow.h"
+
+#include <QPointer>
+
+// The window goes with its owner; the pointer then reads null.
+struct SideWindowKeeper::Kept {
+    QPointer<SideWindow> window;
+};
+
+SideWindowKeeper::SideWindowKeeper() : kept_(std::make_unique<Kept>()) {
+}
+
+SideWindowKeeper::~SideWindowKeeper() {
+    delete kept_->window;
+}
+
+bool SideWindowKeeper::isOpen() const {
+    return kept_->window != nullptr && kept_->window->isVisible();
+}
+
+void SideWindowKeeper::openBeside(QWidget& owner, const QRect& keepClear) {
+    if (kept_->window == nullptr || kept_->window->owner() != &owner) {
+        delete kept_->window;
+        kept_->window = build(owner);
+    }
+    kept_->window->openBeside(keepClear);
+}
+
+void SideWindowKeeper::close() {
+    if (kept_->window != nullptr) {
+        kept_->window->close();
+    }
+}
