@@ -132,7 +132,6 @@ protected:
     }
 };
 
-
 } // namespace
 
 TEST(HallOfFameTest, ALogoutKeepsTheTypedNameWhenTheValuesPassTheirChecks) {

@@ -145,9 +145,9 @@ TEST_F(OneGamePerFolderTest, AGameThatDoesNotAnswerIsReportedAndTheStartEndsWith
     stopped.process.signal(SIGSTOP);
     const int code = play([](GameFixture& t) -> Script {
         const std::string folder = std::filesystem::canonical(t.dir.path()).string();
-        co_await t.ui.message(QString::fromStdString(
-            "zareduz: a game with the scores in \"" + folder +
-            "\" is already running, but it does not answer"));
+        co_await t.ui.message(
+            QString::fromStdString("zareduz: a game with the scores in \"" + folder +
+                                   "\" is already running, but it does not answer"));
         t.ui.keyToFocus(Qt::Key_Return);
     });
     EXPECT_EQ(code, 1);
