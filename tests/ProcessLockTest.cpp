@@ -1,6 +1,6 @@
 // The lock that keeps a second game off a score file: its private folder, and who holds it.
-#include "platform/file/FileError.h"
 #include "platform/file/ProcessLock.h"
+#include "platform/file/FileError.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ private:
 // A runtime folder and a temporary folder, fresh for each test.
 fs::path makeRoot() {
     std::string pattern = (fs::temp_directory_path() / "zareduz-lock-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
+    fs::path root = ::mkdtemp(pattern.data());
     fs::create_directory(root / "run");
     fs::create_directory(root / "tmp");
     fs::permissions(root / "run", fs::perms::owner_all, fs::perm_options::replace);

@@ -32,7 +32,10 @@ void GameApp::InitInstance() {
 }
 
 bool GameApp::claimScores(SingleInstance& instance, const std::filesystem::path& folder) {
-    const std::string where = "\"" + folder.string() + "\"";
+    // Built up piece by piece: GCC 12 reports a false -Wrestrict for "..." + std::string at -O3
+    // (GCC bug 105651).
+    std::string message = program;
+    message += ": ";
     try {
         switch (instance.claim()) {
         case SingleInstance::Claim::First:
@@ -40,14 +43,18 @@ bool GameApp::claimScores(SingleInstance& instance, const std::filesystem::path&
         case SingleInstance::Claim::Forwarded:
             return false; // the running game has come to the front; this start ends with 0
         case SingleInstance::Claim::Unreachable:
-            messageBox(std::string(program) + ": a game with the scores in " + where +
-                       " is already running, but it does not answer");
+            message += "a game with the scores in \"";
+            message += folder.string();
+            message += "\" is already running, but it does not answer";
             break;
         }
     } catch (const FileError& error) {
-        messageBox(std::string(program) + ": cannot tell whether a game with the scores in " +
-                   where + " is already running: " + error.what());
+        message += "cannot tell whether a game with the scores in \"";
+        message += folder.string();
+        message += "\" is already running: ";
+        message += error.what();
     }
+    messageBox(message);
     endWith(1);
     return false;
 }

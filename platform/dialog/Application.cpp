@@ -105,7 +105,7 @@ void Application::runInstance() {
     // The desktop's logout asks for the data only; it ends the program afterwards, if at all.
     const QObject session;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &session,
-                     [](QSessionManager&) { keepWhatDialogsHold(); });
+                     [this](QSessionManager&) { keepWhatDialogsHold(); });
     try {
         InitInstance();
     } catch (...) {
@@ -130,10 +130,16 @@ void Application::onTerminationSignal(int signal) {
 }
 
 bool Application::keepWhatDialogsHold() {
+    endingSession_ = true;
     bool kept = false;
     for (Dialog* dialog : ModalStack::dialogs()) {
-        kept = dialog->endSession() || kept;
+        try {
+            kept = dialog->onSessionEnd() || kept;
+        } catch (...) {
+            // Nothing can be shown any more; what could not be kept is lost.
+        }
     }
+    endingSession_ = false;
     return kept;
 }
 

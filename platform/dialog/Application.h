@@ -25,6 +25,8 @@ public:
     // then exits with exitCode.
     void postQuitRequest(int exitCode);
     bool quitRequested() const { return quitRequested_; }
+    // While the dialogs keep what they hold at the session's end: no message can be shown.
+    bool endingSession() const { return endingSession_; }
 
     // The executable's name without its extension; message boxes without a caption use it.
     const std::string& title() const { return title_; }
@@ -50,7 +52,7 @@ protected:
 private:
     void onTerminationSignal(int signal);
     // Asks every running dialog, innermost first, to keep what it holds; true when one did.
-    static bool keepWhatDialogsHold();
+    bool keepWhatDialogsHold();
     void runInstance();
 
     std::unique_ptr<QObject> context_; // posted requests die with the application
@@ -58,6 +60,7 @@ private:
     std::string desktopId_;
     int argc_ = 0;
     bool quitRequested_ = false;
+    bool endingSession_ = false;
     int exitCode_ = 0;
     int endingSignal_ = 0; // the signal that ends the program once what was kept is stored
 };

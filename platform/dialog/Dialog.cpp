@@ -113,21 +113,6 @@ void Dialog::refuseControlCharacters(ItemId id) {
     }
 }
 
-bool Dialog::endSession() {
-    if (window_ == nullptr) {
-        return false;
-    }
-    quiet_ = true;
-    bool kept = false;
-    try {
-        kept = onSessionEnd();
-    } catch (...) {
-        // Nothing can be shown any more; what could not be kept is lost.
-    }
-    quiet_ = false;
-    return kept;
-}
-
 void Dialog::enableControl(ItemId id, bool enable) {
     if (window_ != nullptr) {
         window_->controls().setEnabled(id, enable);
@@ -201,7 +186,7 @@ void Dialog::messageBox(std::string_view text, std::string_view caption) {
 
 void Dialog::showMessage(const QString& text, const QString& caption) {
     const Application* app = Application::current();
-    if (quiet_ || (app != nullptr && app->quitRequested())) {
+    if (app != nullptr && (app->quitRequested() || app->endingSession())) {
         return;
     }
     const QString title = !caption.isEmpty() ? caption

@@ -62,10 +62,10 @@ public:
     // paste is kept.
     void refuseControlCharacters(ItemId id);
 
-    // The session is ending while the dialog runs: it keeps what the player would otherwise
-    // lose, without showing any message. Returns whether it closed with values its caller has
-    // still to store.
-    bool endSession();
+    // The session is ending while the dialog runs (Application asks): it keeps what the player
+    // would otherwise lose; no message can be shown meanwhile. Returns whether it closed with
+    // values its caller has still to store; by default there are none.
+    virtual bool onSessionEnd() { return false; }
 
     // Opens a window of its own beside this dialog's window, never over the controls named.
     void openBeside(SideWindowKeeper& window, std::span<const ItemId> keepInSight);
@@ -94,8 +94,6 @@ protected:
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
-    // What endSession does for this dialog; by default it keeps nothing.
-    virtual bool onSessionEnd() { return false; }
 
     // A dialog with a message table overrides this with dispatchMessage.
     virtual bool handleMessage(Message&) { return false; }
@@ -124,6 +122,5 @@ private:
     const IconResource* icon_ = nullptr;
     std::unique_ptr<DialogWindow> window_;
     bool ended_ = false;
-    bool quiet_ = false; // while the session ends, messages are not shown
     int endResult_ = 0;
 };

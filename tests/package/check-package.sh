@@ -51,6 +51,27 @@ start_and_check "$scratch/b/zareduz/hiscr.dat" "$scratch/elsewhere" "$scratch/bi
     XDG_DATA_HOME="$scratch/b"
 start_and_check "$scratch/c/zareduz/hiscr.dat" "$scratch/bin" ./zareduz XDG_DATA_HOME="$scratch/c"
 
+# One game for each score folder: a second start through the launcher brings the running game
+# to the front and ends with 0, and the first one goes on.
+mkdir -m 700 "$scratch/run"
+(cd "$scratch" && exec env XDG_DATA_HOME="$scratch/one" XDG_RUNTIME_DIR="$scratch/run" \
+    QT_QPA_PLATFORM=offscreen "$stage/usr/games/zareduz" >/dev/null 2>&1) &
+first=$!
+tries=0
+while [ "$(stat -c %s "$scratch/one/zareduz/hiscr.dat" 2>/dev/null || echo 0)" != 420 ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 200 ] || { kill $first; fail "the first game did not start"; }
+    sleep 0.1
+done
+status=0
+(cd "$scratch/elsewhere" && env XDG_DATA_HOME="$scratch/one" XDG_RUNTIME_DIR="$scratch/run" \
+    QT_QPA_PLATFORM=offscreen timeout 10 "$stage/usr/games/zareduz" >/dev/null 2>&1) || status=$?
+kill -0 $first 2>/dev/null || fail "the first game ended when a second one started"
+kill $first
+wait $first 2>/dev/null || true
+[ "$status" = 0 ] || fail "a second start in the same score folder ended with $status"
+echo "launcher: a second start with the same scores: ended with 0, the first game went on: ok"
+
 # The launcher says why when it cannot make the score folder, with the system's reason: on its
 # error output, and in a window of the game's, which stays open until the player closes it.
 launch_error() { # EXPECTED_MESSAGE ENV...

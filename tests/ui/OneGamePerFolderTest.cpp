@@ -154,3 +154,29 @@ TEST_F(OneGamePerFolderTest, AGameThatDoesNotAnswerIsReportedAndTheStartEndsWith
     EXPECT_EQ(code, 1);
     stopped.process.signal(SIGCONT);
 }
+
+TEST_F(OneGamePerFolderTest, WithoutAFolderOfItsOwnForTheMarkTheGameSaysWhyAndEndsWithOne) {
+    // Neither the runtime folder nor the one in the temporary folder is the user's alone.
+    std::filesystem::permissions(runtime.path(), std::filesystem::perms::all);
+    const OtherFolder temp;
+    const std::filesystem::path open = temp.path() / ("zareduz-" + std::to_string(::geteuid()));
+    std::filesystem::create_directory(open);
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("TMPDIR", temp.path().c_str(), 1);
+    const int code = play([&open](GameFixture& t) -> Script {
+        const std::string folder = std::filesystem::canonical(t.dir.path()).string();
+        co_await t.ui.message(QString::fromStdString(
+            "zareduz: cannot tell whether a game with the scores in \"" + folder +
+            "\" is already running: " + open.string() + ": not a folder of this user's alone"));
+        t.ui.keyToFocus(Qt::Key_Return);
+    });
+    if (previous != nullptr) {
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(std::filesystem::exists("hiscr.dat")) << "no game was played";
+}

@@ -38,8 +38,7 @@ public:
     int listening() const {
         int count = 0;
         std::error_code error;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(path_ / "zareduz", error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path_ / "zareduz", error)) {
             count += entry.is_socket() ? 1 : 0;
         }
         return count;

@@ -67,8 +67,6 @@ TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
     EXPECT_EQ(TempDir::read("hiscr.dat"), defaults);
 }
 
-namespace {} // namespace
-
 TEST_F(SessionEndTest, TheDesktopsLogoutStoresTheTypedNameAndTheGameGoesOn) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
