@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/GuessLog.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// What a game's scored guesses leave open: how many secrets still fit them, and whether a guess
+// could be the secret. Exact and quick enough for the UI thread at ten digits; a list of every
+// candidate would be 10^10 strings long.
+//
+// The count meets in the middle: the strings of the first and the second half of the positions
+// are listed apart, each pruned as soon as it cannot be part of a secret, grouped by the bulls
+// they score, and the halves whose bulls add up to the record are paired by their digit sets.
+class SecretCounter {
+public:
+    // The strings of digitCount digits (0-9) that score every entry of scored exactly as it was
+    // scored, by GameState's rule. digitCount is at most GameState::maxDigits.
+    static std::uint64_t count(std::uint32_t digitCount, std::span<const GuessLog::Entry> scored);
+
+    // Whether the guess, as a secret, would have scored every earlier entry as it was scored.
+    // A guess that is not digitCount digits could never be the secret.
+    static bool couldBeSecret(std::string_view guess, std::uint32_t digitCount,
+                              std::span<const GuessLog::Entry> earlier);
+};
