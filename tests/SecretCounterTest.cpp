@@ -12,8 +12,21 @@ namespace {
 
 using Record = std::vector<GuessLog::Entry>;
 
+// Bulls alone first: they turn most strings away at a fraction of the cost of a full score,
+// which matters in the sanitized builds.
+std::uint32_t bulls(const std::string& secret, const std::string& guess) {
+    std::uint32_t same = 0;
+    for (std::size_t i = 0; i < secret.size() && i < guess.size(); ++i) {
+        same += secret[i] == guess[i] ? 1 : 0;
+    }
+    return same;
+}
+
 bool fits(const std::string& secret, const Record& record, std::uint32_t digits) {
     for (const GuessLog::Entry& entry : record) {
+        if (bulls(secret, entry.guess) != entry.bulls) {
+            return false;
+        }
         const GameState::Score score = GameState::score(secret, entry.guess, digits);
         if (score.bulls != entry.bulls || score.cows != entry.cows) {
             return false;
