@@ -8,9 +8,10 @@
 // how many strings have each. A mask may come more than once.
 class GroupedMasks {
 public:
+    // A half holds five positions at most: 10^5 strings fit.
     struct MaskCount {
         std::uint32_t mask = 0;
-        std::uint64_t count = 0;
+        std::uint32_t count = 0;
     };
     struct Member {
         std::uint32_t group = 0;

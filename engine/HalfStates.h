@@ -31,7 +31,7 @@ public:
         std::uint64_t key = 0;
         const std::uint8_t* bulls = nullptr; // bullGuessCount() numbers
         std::uint32_t mask = 0;
-        std::uint64_t strings = 0; // how many strings it stands for
+        std::uint32_t strings = 0; // how many strings it stands for
     };
 
     // Builds the states as far as the next to last position.
@@ -56,7 +56,7 @@ private:
         std::vector<std::uint32_t> totals; // the bulls' total
         std::vector<std::uint32_t> masks;
         std::vector<std::uint64_t> keys;
-        std::vector<std::uint64_t> strings;
+        std::vector<std::uint32_t> strings; // five positions at most: 10^5 fit
 
         std::uint32_t size() const { return static_cast<std::uint32_t>(masks.size()); }
         void clear();

@@ -32,7 +32,7 @@ std::uint64_t MaskJoin::eachPair(std::span<const GroupedMasks::MaskCount> left,
     for (const GroupedMasks::MaskCount& l : left) {
         std::uint64_t matching = 0;
         for (const GroupedMasks::MaskCount& r : right) {
-            matching += allowed_[l.mask | r.mask] * r.count;
+            matching += allowed_[l.mask | r.mask] != 0 ? r.count : 0;
         }
         total += matching * l.count;
     }

@@ -16,7 +16,8 @@
 class SecretCounter {
 public:
     // The strings of digitCount digits (0-9) that score every entry of scored exactly as it was
-    // scored, by GameState's rule. digitCount is at most GameState::maxDigits.
+    // scored, by GameState's rule. digitCount is at most GameState::maxDigits; more throws
+    // std::invalid_argument.
     static std::uint64_t count(std::uint32_t digitCount, std::span<const GuessLog::Entry> scored);
 
     // Whether the guess, as a secret, would have scored every earlier entry as it was scored.
