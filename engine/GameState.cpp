@@ -34,21 +34,29 @@ char secretAt(std::string_view secret, std::uint32_t i) {
 
 } // namespace
 
-void GameState::scoreGuess() {
-    attempts = attempts + 1;
-    bulls = 0;
-    cows = 0;
+GameState::Score GameState::score(std::string_view secret, std::string_view guess,
+                                  std::uint32_t digitCount) {
+    Score result;
+    std::uint32_t present = 0;
     for (std::uint32_t i = 0; i < digitCount; ++i) {
-        const char g = i < guessText.size() ? guessText[i] : '\0';
-        if (secretAt(secretText, i) == g) {
-            bulls = bulls + 1;
+        const char g = i < guess.size() ? guess[i] : '\0';
+        if (secretAt(secret, i) == g) {
+            result.bulls = result.bulls + 1;
         }
         for (std::uint32_t k = 0; k < digitCount; ++k) {
-            if (secretAt(secretText, k) == g) {
-                cows = cows + 1;
+            if (secretAt(secret, k) == g) {
+                present = present + 1;
                 break;
             }
         }
     }
-    cows = cows - bulls;
+    result.cows = present - result.bulls;
+    return result;
+}
+
+void GameState::scoreGuess() {
+    attempts = attempts + 1;
+    const Score result = score(secretText, guessText, digitCount);
+    bulls = result.bulls;
+    cows = result.cows;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One game of bulls and cows: the secret, the last result and the attempts so far.
 // A plain value type with no I/O, so tests and benchmarks can use it on its own.
@@ -22,6 +23,18 @@ public:
 
     // Only the low six bits of the draw matter, so there are exactly 64 secrets.
     static std::string generateSecret(std::uint32_t draw);
+
+    struct Score {
+        std::uint32_t bulls = 0;
+        std::uint32_t cows = 0;
+        bool operator==(const Score&) const = default;
+    };
+
+    // The game's one scoring rule: a bull is a position where guess and secret agree; every other
+    // guess position whose character occurs anywhere in the secret's first digitCount characters
+    // is a cow. A secret shorter than digitCount reads '0' beyond its end, a short guess reads
+    // nothing there.
+    static Score score(std::string_view secret, std::string_view guess, std::uint32_t digitCount);
 
     // Scores guessText, which the caller guarantees holds digitCount characters.
     void scoreGuess();

@@ -2,8 +2,6 @@
 
 #include "engine/SecretCounter.h"
 
-#include <span>
-
 void GuessLog::observe(GameEvent event, const GameState& game) {
     switch (event) {
     case GameEvent::Started:

@@ -1,39 +1,94 @@
 #include "engine/SecretCounter.h"
 
+#include "engine/GameState.h"
+#include "engine/GroupedMasks.h"
+#include "engine/HalfStates.h"
+#include "engine/MaskJoin.h"
+#include "engine/RowSet.h"
+#include "engine/ScoreConstraints.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
-bool fits(const std::string& s, std::uint32_t n, std::span<const GuessLog::Entry> scored) {
-    for (const auto& e : scored) {
-        GameState g;
-        g.digitCount = n;
-        g.secretText = s;
-        g.guessText = e.guess;
-        g.scoreGuess();
-        if (g.bulls != e.bulls || g.cows != e.cows) {
-            return false;
-        }
-    }
-    return true;
+
+using Members = std::vector<GroupedMasks::Member>;
+
+// The left ends, each in the group of its bulls.
+Members groupLeft(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
+                  RowSet& groups) {
+    HalfStates left(constraints, keys, 0, constraints.digitCount() / 2);
+    groups.clear(left.mostEnds());
+    Members members;
+    members.reserve(left.mostEnds());
+    left.visitEnds([&](const HalfStates::End& end) {
+        members.push_back({groups.add(end.key, 0, end.bulls), {end.mask, end.strings}});
+    });
+    return members;
 }
+
+// The right ends that complete a left group's bulls to the record's, each in that group; the
+// rest are dropped as they come, unchecked: a partner's bulls and the join's digit sets are
+// checks enough.
+Members groupRight(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
+                   const RowSet& groups) {
+    const std::uint8_t* targets = constraints.bullTargets().data();
+    std::uint64_t targetKey = 0;
+    for (std::uint32_t j = 0; j < constraints.bullGuessCount(); ++j) {
+        targetKey += targets[j] * keys.weights[j];
+    }
+    HalfStates right(constraints, keys, constraints.digitCount() / 2, constraints.digitCount());
+    Members members;
+    right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t kind) {
+        if (!groups.mayHold(targetKey - key)) {
+            return;
+        }
+        const HalfStates::End end = right.end(state, kind);
+        const std::uint32_t group = groups.findRest(targetKey - key, end.bulls, targets);
+        if (group != RowSet::none) {
+            members.push_back({group, {end.mask, end.strings}});
+        }
+    });
+    return members;
+}
+
+std::uint64_t joinGroups(const ScoreConstraints& constraints, std::uint32_t groups, Members& left,
+                         const Members& right) {
+    const GroupedMasks rightMasks(groups, right);
+    std::erase_if(left, [&](const GroupedMasks::Member& member) {
+        return rightMasks.group(member.group).empty();
+    });
+    const GroupedMasks leftMasks(groups, left);
+    MaskJoin join(constraints);
+    std::uint64_t total = 0;
+    for (std::uint32_t group = 0; group < groups; ++group) {
+        total += join.pairs(leftMasks.group(group), rightMasks.group(group));
+    }
+    return total;
+}
+
 } // namespace
 
-std::uint64_t SecretCounter::count(std::uint32_t n, std::span<const GuessLog::Entry> scored) {
-    if (n > 6) {
+std::uint64_t SecretCounter::count(std::uint32_t digitCount,
+                                   std::span<const GuessLog::Entry> scored) {
+    const ScoreConstraints constraints(digitCount, scored);
+    if (constraints.impossible()) {
         return 0;
     }
-    std::uint64_t total = 1;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        total *= 10;
+    if (digitCount == 0) {
+        return 1; // the empty string, which scores no bulls and no cows
     }
-    std::uint64_t found = 0;
-    for (std::uint64_t v = 0; v < total; ++v) {
-        std::string s = std::to_string(v);
-        s.insert(0, n - s.size(), '0');
-        found += fits(s, n, scored) ? 1 : 0;
-    }
-    return found;
+    const HalfStates::Keys keys = HalfStates::keysFor(constraints);
+    RowSet groups(constraints.bullGuessCount(), keys.exact);
+    Members left = groupLeft(constraints, keys, groups);
+    const Members right = groupRight(constraints, keys, groups);
+    return joinGroups(constraints, groups.size(), left, right);
 }
 
-bool SecretCounter::fitsEarlier(std::string_view guess, std::uint32_t n,
+bool SecretCounter::fitsEarlier(std::string_view guess, std::uint32_t digitCount,
                                 std::span<const GuessLog::Entry> earlier) {
-    return fits(std::string(guess), n, earlier);
+    return std::all_of(earlier.begin(), earlier.end(), [&](const GuessLog::Entry& entry) {
+        const GameState::Score score = GameState::score(guess, entry.guess, digitCount);
+        return score.bulls == entry.bulls && score.cows == entry.cows;
+    });
 }

@@ -6,10 +6,22 @@
 #include <span>
 #include <string_view>
 
-// Placeholder until the exact counter lands.
+// What a game's scored guesses leave open: how many secrets still fit them, and whether a guess
+// agrees with them. Exact and quick enough for the UI thread at ten digits; a list of every
+// candidate would be 10^10 strings long.
+//
+// The count meets in the middle: the strings of the first and the second half of the positions
+// are listed apart, each pruned as soon as it cannot be part of a secret, grouped by the bulls
+// they score, and the halves whose bulls add up to the record are paired by their digit sets.
 class SecretCounter {
 public:
+    // The strings of digitCount digits (0-9) that score every entry of scored exactly as it was
+    // scored, by GameState's rule. digitCount is at most GameState::maxDigits; more throws
+    // std::invalid_argument.
     static std::uint64_t count(std::uint32_t digitCount, std::span<const GuessLog::Entry> scored);
+
+    // Whether the guess, taken as the secret, would have scored every earlier entry as it was
+    // scored; one that would not is a guess the player could have known was not the secret.
     static bool fitsEarlier(std::string_view guess, std::uint32_t digitCount,
                             std::span<const GuessLog::Entry> earlier);
 };

@@ -86,6 +86,7 @@ TEST(GameStateTest, ScoreGuessCountsBullsAndCows) {
         {"1111111111", 4, "1234", 1, 0},
         {"3580246899", 4, "0853", 0, 4},
         {"3580246899", 4, "3553", 2, 2}, // repeated guess characters count at every position
+        {"3580246899", 4, "3333", 1, 3}, // one 3 in the secret: a bull and three cows
         {"3580246899", 4, "3580", 4, 0},
         {"1111111111", 5, "11111", 5, 0},
         {"1111111111", 5, "21111", 4, 0},

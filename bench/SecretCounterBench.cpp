@@ -1,0 +1,35 @@
+#include "bench/HardRecords.h"
+#include "engine/SecretCounter.h"
+
+#include <benchmark/benchmark.h>
+
+// The count runs on the UI thread after every guess; at ten digits after thirty guesses it must
+// stay within 20 ms median on one core. Fifteen repetitions give the median.
+static void BM_CountSecrets(benchmark::State& state, HardRecords::Kind kind) {
+    const std::vector<GuessLog::Entry>& record = HardRecords::get(kind);
+    std::uint64_t left = 0;
+    for (auto _ : state) {
+        left = SecretCounter::count(10, record);
+        benchmark::DoNotOptimize(left);
+    }
+    state.counters["secrets_left"] = static_cast<double>(left);
+}
+
+#define COUNT_BENCHMARK(kind)                                                                      \
+    BENCHMARK_CAPTURE(BM_CountSecrets, kind, HardRecords::Kind::kind)                              \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->MinTime(0.2)                                                                             \
+        ->Repetitions(15)                                                                          \
+        ->ReportAggregatesOnly(true)
+
+COUNT_BENCHMARK(OtherCharsOnly);
+COUNT_BENCHMARK(OneGuessRepeated);
+COUNT_BENCHMARK(ManyLeftMixed);
+COUNT_BENCHMARK(ManyLeftFewDigits);
+COUNT_BENCHMARK(ManyLeftSparse);
+COUNT_BENCHMARK(AllDifferentDigits);
+COUNT_BENCHMARK(TypicalGame);
+COUNT_BENCHMARK(WorstThreeDigits);
+COUNT_BENCHMARK(WorstPermutations);
+COUNT_BENCHMARK(WorstTwoDigits);
+COUNT_BENCHMARK(WorstAllDifferentSecret);

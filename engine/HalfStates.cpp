@@ -1,0 +1,147 @@
+#include "engine/HalfStates.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr std::uint64_t maskSpread = 0xd6e8feb86659fd93ull;
+
+} // namespace
+
+HalfStates::Keys HalfStates::keysFor(const ScoreConstraints& constraints) {
+    Keys keys;
+    keys.exact = true;
+    std::uint64_t place = 1;
+    for (const std::uint8_t target : constraints.bullTargets()) {
+        keys.weights.push_back(place);
+        keys.exact = keys.exact && place <= ~std::uint64_t{0} / (target + 1u);
+        place *= target + 1u;
+    }
+    if (!keys.exact) {
+        // splitmix64 of the guess number: weights spread over all 64 bits.
+        for (std::uint64_t j = 0; j < keys.weights.size(); ++j) {
+            std::uint64_t z = (j + 1) * 0x9e3779b97f4a7c15ull;
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+            keys.weights[j] = z ^ (z >> 31);
+        }
+    }
+    return keys;
+}
+
+HalfStates::HalfStates(const ScoreConstraints& constraints, const Keys& keys, std::uint32_t first,
+                       std::uint32_t last)
+    : constraints_(constraints), weights_(keys.weights), first_(first), levels_(last - first),
+      guesses_(constraints.bullGuessCount()), kinds_(constraints.digitKinds()),
+      bounds_(constraints, first, last), index_(guesses_, keys.exact), grownBulls_(guesses_, 0) {
+    keySteps_.assign(std::size_t{levels_} * kinds_, 0);
+    for (std::uint32_t level = 0; level < levels_; ++level) {
+        for (std::uint32_t kind = 0; kind < kinds_; ++kind) {
+            for (const std::uint32_t j : constraints.bullsFor(first + level, kind)) {
+                keySteps_[std::size_t{level} * kinds_ + kind] += weights_[j];
+            }
+        }
+    }
+    append(states_);
+    states_.strings.back() = 1;
+    for (std::uint32_t level = 0; level + 1 < levels_; ++level) {
+        extend(level);
+    }
+}
+
+std::size_t HalfStates::mostEnds() const {
+    if (levels_ == 0) {
+        return 1;
+    }
+    const auto kinds =
+        static_cast<std::uint32_t>(std::popcount(constraints_.digitsAt(first_ + levels_ - 1)));
+    return std::size_t{states_.size()} * kinds;
+}
+
+void HalfStates::visitEnds(const std::function<void(const End&)>& visit) {
+    if (levels_ == 0) {
+        visit({0, grownBulls_.data(), 0, 1});
+        return;
+    }
+    const std::uint32_t level = levels_ - 1;
+    const std::uint32_t open = constraints_.digitsAt(first_ + level);
+    for (std::uint32_t state = 0; state < states_.size(); ++state) {
+        for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
+            if (grow(state, static_cast<std::uint32_t>(std::countr_zero(kinds)), level)) {
+                visit({grownKey_, grownBulls_.data(), grownMask_, states_.strings[state]});
+            }
+        }
+    }
+}
+
+void HalfStates::visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
+                                                       std::uint32_t kind)>& visit) const {
+    const std::uint32_t level = levels_ - 1;
+    const std::uint32_t open = constraints_.digitsAt(first_ + level);
+    for (std::uint32_t state = 0; state < states_.size(); ++state) {
+        for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
+            const auto kind = static_cast<std::uint32_t>(std::countr_zero(kinds));
+            visit(states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind], state, kind);
+        }
+    }
+}
+
+HalfStates::End HalfStates::end(std::uint32_t state, std::uint32_t kind) {
+    const std::uint32_t level = levels_ - 1;
+    const std::uint8_t* bulls = states_.bulls.data() + std::size_t{state} * guesses_;
+    std::copy(bulls, bulls + guesses_, grownBulls_.begin());
+    for (const std::uint32_t j : constraints_.bullsFor(first_ + level, kind)) {
+        ++grownBulls_[j];
+    }
+    return {states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind], grownBulls_.data(),
+            states_.masks[state] | 1u << kind, states_.strings[state]};
+}
+
+void HalfStates::extend(std::uint32_t level) {
+    const std::uint32_t open = constraints_.digitsAt(first_ + level);
+    index_.clear(std::size_t{states_.size()} * static_cast<std::uint32_t>(std::popcount(open)));
+    next_.clear();
+    for (std::uint32_t state = 0; state < states_.size(); ++state) {
+        for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
+            if (!grow(state, static_cast<std::uint32_t>(std::countr_zero(kinds)), level)) {
+                continue;
+            }
+            const std::uint32_t id =
+                index_.add(grownKey_ + grownMask_ * maskSpread, grownMask_, grownBulls_.data());
+            if (id == next_.size()) {
+                append(next_);
+            }
+            next_.strings[id] += states_.strings[state];
+        }
+    }
+    std::swap(states_, next_);
+}
+
+void HalfStates::Level::clear() {
+    bulls.clear();
+    totals.clear();
+    masks.clear();
+    keys.clear();
+    strings.clear();
+}
+
+void HalfStates::append(Level& level) const {
+    level.bulls.insert(level.bulls.end(), grownBulls_.begin(), grownBulls_.end());
+    level.totals.push_back(grownTotal_);
+    level.masks.push_back(grownMask_);
+    level.keys.push_back(grownKey_);
+    level.strings.push_back(0);
+}
+
+bool HalfStates::grow(std::uint32_t state, std::uint32_t kind, std::uint32_t level) {
+    grownMask_ = states_.masks[state] | 1u << kind;
+    const std::uint32_t positionsLeft = constraints_.digitCount() - level - 1;
+    if (constraints_.missingDigits()[grownMask_] > positionsLeft) {
+        return false;
+    }
+    grownKey_ = states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind];
+    grownTotal_ = bounds_.grow(states_.bulls.data() + std::size_t{state} * guesses_,
+                               states_.totals[state], level, kind, grownBulls_.data());
+    return grownTotal_ != BullBounds::noTotal;
+}

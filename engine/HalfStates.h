@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/BullBounds.h"
+#include "engine/RowSet.h"
+#include "engine/ScoreConstraints.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The strings over positions first..last-1 that may still be that part of a secret, merged by
+// all the rest of the count needs to know of them: the bulls they score for each bull guess and
+// their set of digits. Built one position at a time; strings that agree in both are one state
+// from then on, so a record that says little keeps few states. A branch is dropped as soon as its
+// bulls cannot become the record's (BullBounds), or too few positions are left anywhere to reach
+// an allowed set of digits.
+class HalfStates {
+public:
+    // A state's bulls have a key: the sum of bulls times weights. It is kept up to date one bull
+    // at a time, and the key of the bulls the other half must bring is the target's key minus
+    // one half's. With the weights of a mixed radix (one digit per guess, base its target + 1)
+    // the key is exact whenever the product of the bases fits in 64 bits.
+    struct Keys {
+        std::vector<std::uint64_t> weights;
+        bool exact = false;
+    };
+    static Keys keysFor(const ScoreConstraints& constraints);
+
+    // A state after the last position: not merged, as the caller groups these by bulls anyway.
+    struct End {
+        std::uint64_t key = 0;
+        const std::uint8_t* bulls = nullptr; // bullGuessCount() numbers
+        std::uint32_t mask = 0;
+        std::uint32_t strings = 0; // how many strings it stands for
+    };
+
+    // Builds the states as far as the next to last position.
+    HalfStates(const ScoreConstraints& constraints, const Keys& keys, std::uint32_t first,
+               std::uint32_t last);
+
+    // At most how many ends there will be.
+    std::size_t mostEnds() const;
+    // Places the last position and hands over each end as it comes.
+    void visitEnds(const std::function<void(const End&)>& visit);
+    // For a half that keeps only the ends that find a partner, and looks for one by key: places
+    // the last position unchecked and hands over each end's key with the state and the digit it
+    // grew from; end() then builds one. Needs at least one position.
+    void visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
+                                               std::uint32_t kind)>& visit) const;
+    End end(std::uint32_t state, std::uint32_t kind);
+
+private:
+    // One level's states, side by side.
+    struct Level {
+        std::vector<std::uint8_t> bulls;   // guesses per state
+        std::vector<std::uint32_t> totals; // the bulls' total
+        std::vector<std::uint32_t> masks;
+        std::vector<std::uint64_t> keys;
+        std::vector<std::uint32_t> strings; // five positions at most: 10^5 fit
+
+        std::uint32_t size() const { return static_cast<std::uint32_t>(masks.size()); }
+        void clear();
+    };
+
+    void extend(std::uint32_t level);
+    void append(Level& level) const;
+    // The state with one more digit, in the grown* members; false when no secret can hold it.
+    bool grow(std::uint32_t state, std::uint32_t kind, std::uint32_t level);
+
+    const ScoreConstraints& constraints_;
+    const std::vector<std::uint64_t>& weights_;
+    std::uint32_t first_;
+    std::uint32_t levels_;
+    std::uint32_t guesses_;
+    std::uint32_t kinds_;
+    BullBounds bounds_;
+    Level states_;
+    Level next_;
+    RowSet index_;                        // next_'s states by bulls and mask
+    std::vector<std::uint64_t> keySteps_; // per level and kind: what the digit adds to the key
+    std::vector<std::uint8_t> grownBulls_;
+    std::uint32_t grownTotal_ = 0;
+    std::uint32_t grownMask_ = 0;
+    std::uint64_t grownKey_ = 0;
+};

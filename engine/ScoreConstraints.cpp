@@ -1,0 +1,195 @@
+#include "engine/ScoreConstraints.h"
+
+#include "engine/GameState.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+constexpr std::uint32_t decimalDigits = 10;
+
+} // namespace
+
+// One scored guess, cut to the digit count; -1 marks a position that matches no digit.
+struct ScoreConstraints::Row {
+    std::array<int, GameState::maxDigits> digit{};
+    std::uint32_t bulls = 0;
+    std::uint64_t total = 0; // bulls plus cows, wide so that no record can wrap it
+    bool operator==(const Row&) const = default;
+    bool operator<(const Row& other) const {
+        return std::tie(digit, bulls, total) < std::tie(other.digit, other.bulls, other.total);
+    }
+};
+
+ScoreConstraints::ScoreConstraints(std::uint32_t digitCount,
+                                   std::span<const GuessLog::Entry> scored)
+    : digitCount_(digitCount) {
+    if (digitCount > GameState::maxDigits) {
+        throw std::invalid_argument("ScoreConstraints: more digits than a game has");
+    }
+    const std::vector<Row> rows = readRows(scored);
+    if (!impossible_) {
+        findAllowedSets(rows);
+    }
+    if (!impossible_) {
+        collectBullGuesses(rows);
+    }
+}
+
+std::uint32_t ScoreConstraints::reachable(std::uint32_t guess, std::uint32_t first,
+                                          std::uint32_t last) const {
+    const std::uint32_t* prefix = &reachablePrefix_[std::size_t{guess} * (digitCount_ + 1)];
+    return prefix[last] - prefix[first];
+}
+
+// Repeated rows say nothing new and are dropped.
+std::vector<ScoreConstraints::Row>
+ScoreConstraints::readRows(std::span<const GuessLog::Entry> scored) {
+    std::vector<Row> rows;
+    rows.reserve(scored.size());
+    for (const GuessLog::Entry& entry : scored) {
+        Row row;
+        row.digit.fill(-1);
+        for (std::uint32_t i = 0; i < digitCount_ && i < entry.guess.size(); ++i) {
+            const char c = entry.guess[i];
+            if (c >= '0' && c <= '9') {
+                row.digit[i] = c - '0';
+            }
+        }
+        row.bulls = entry.bulls;
+        row.total = std::uint64_t{entry.bulls} + entry.cows;
+        impossible_ = impossible_ || row.total > digitCount_;
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// A set of digits is allowed when, for every row, the guess positions holding one of its digits
+// number exactly the row's bulls plus cows. Such a count grows by one digit's weight per bit, so
+// each mask takes one addition from the mask without its lowest digit.
+void ScoreConstraints::findAllowedSets(const std::vector<Row>& rows) {
+    constexpr std::uint32_t sets = 1u << decimalDigits;
+    std::vector<std::uint8_t> allowed(sets);
+    for (std::uint32_t mask = 0; mask < sets; ++mask) {
+        const auto size = static_cast<std::uint32_t>(std::popcount(mask));
+        allowed[mask] = size <= digitCount_ && (mask != 0 || digitCount_ == 0) ? 1 : 0;
+    }
+    std::vector<std::uint64_t> inSet(sets);
+    for (const Row& row : rows) {
+        std::array<std::uint64_t, decimalDigits> weight{};
+        for (std::uint32_t i = 0; i < digitCount_; ++i) {
+            if (row.digit[i] >= 0) {
+                ++weight[static_cast<std::size_t>(row.digit[i])];
+            }
+        }
+        allowed[0] &= row.total == 0 ? 1 : 0;
+        for (std::uint32_t mask = 1; mask < sets; ++mask) {
+            inSet[mask] = inSet[mask & (mask - 1)] + weight[std::countr_zero(mask)];
+            allowed[mask] &= inSet[mask] == row.total ? 1 : 0;
+        }
+    }
+    std::uint32_t used = 0;
+    bool any = false;
+    for (std::uint32_t mask = 0; mask < sets; ++mask) {
+        used |= allowed[mask] != 0 ? mask : 0;
+        any = any || allowed[mask] != 0;
+    }
+    impossible_ = !any;
+    renumberKinds(allowed, used);
+}
+
+void ScoreConstraints::renumberKinds(const std::vector<std::uint8_t>& rawAllowed,
+                                     std::uint32_t used) {
+    kinds_ = 0;
+    for (std::uint32_t d = 0; d < decimalDigits; ++d) {
+        kindOfDigit_[d] = (used >> d & 1u) != 0 ? static_cast<int>(kinds_++) : -1;
+    }
+    const std::uint32_t sets = 1u << kinds_;
+    allowed_.assign(sets, 0);
+    for (std::uint32_t raw = 0; raw < rawAllowed.size(); ++raw) {
+        if (rawAllowed[raw] == 0) {
+            continue;
+        }
+        std::uint32_t mask = 0;
+        for (std::uint32_t d = 0; d < decimalDigits; ++d) {
+            mask |= (raw >> d & 1u) != 0 ? 1u << kindOfDigit_[d] : 0u;
+        }
+        allowed_[mask] = 1;
+    }
+    findMissingDigits();
+}
+
+// Supersets first: a set lacks one kind more than the best of the sets one kind larger.
+void ScoreConstraints::findMissingDigits() {
+    constexpr std::uint8_t unreachable = 0xFF;
+    const std::uint32_t sets = 1u << kinds_;
+    missing_.assign(sets, unreachable);
+    for (std::uint32_t mask = sets; mask-- > 0;) {
+        if (allowed_[mask] != 0) {
+            missing_[mask] = 0;
+            continue;
+        }
+        for (std::uint32_t bit = 1; bit < sets; bit <<= 1) {
+            const std::uint8_t larger = missing_[mask | bit];
+            if ((mask & bit) == 0 && larger != unreachable) {
+                missing_[mask] = std::min<std::uint8_t>(missing_[mask], larger + 1);
+            }
+        }
+    }
+}
+
+void ScoreConstraints::collectBullGuesses(const std::vector<Row>& rows) {
+    digitsAt_.assign(digitCount_, (1u << kinds_) - 1);
+    std::vector<std::vector<int>> kindsOf;
+    for (const Row& row : rows) {
+        std::vector<int> kinds(digitCount_, -1);
+        for (std::uint32_t i = 0; i < digitCount_; ++i) {
+            kinds[i] = row.digit[i] < 0 ? -1 : kindOfDigit_[row.digit[i]];
+        }
+        if (row.bulls > 0) {
+            kindsOf.push_back(std::move(kinds));
+            targets_.push_back(static_cast<std::uint8_t>(row.bulls));
+            continue;
+        }
+        for (std::uint32_t i = 0; i < digitCount_; ++i) {
+            digitsAt_[i] &= kinds[i] < 0 ? ~0u : ~(1u << kinds[i]);
+        }
+    }
+    indexBulls(kindsOf);
+}
+
+void ScoreConstraints::indexBulls(const std::vector<std::vector<int>>& kindsOf) {
+    const std::uint32_t slots = digitCount_ * kinds_;
+    bullStart_.assign(slots + 1, 0);
+    for (const std::vector<int>& kinds : kindsOf) {
+        for (std::uint32_t i = 0; i < digitCount_; ++i) {
+            if (kinds[i] >= 0) {
+                ++bullStart_[i * kinds_ + static_cast<std::uint32_t>(kinds[i]) + 1];
+            }
+        }
+    }
+    for (std::uint32_t slot = 0; slot < slots; ++slot) {
+        bullStart_[slot + 1] += bullStart_[slot];
+    }
+    bullGuesses_.resize(bullStart_[slots]);
+    std::vector<std::uint32_t> next(bullStart_.begin(), bullStart_.end() - 1);
+    reachablePrefix_.assign(kindsOf.size() * (digitCount_ + 1), 0);
+    for (std::uint32_t j = 0; j < kindsOf.size(); ++j) {
+        std::uint32_t* prefix = &reachablePrefix_[std::size_t{j} * (digitCount_ + 1)];
+        for (std::uint32_t i = 0; i < digitCount_; ++i) {
+            const int kind = kindsOf[j][i];
+            const bool open = kind >= 0 && (digitsAt_[i] >> kind & 1u) != 0;
+            if (kind >= 0) {
+                bullGuesses_[next[i * kinds_ + static_cast<std::uint32_t>(kind)]++] = j;
+            }
+            prefix[i + 1] = prefix[i] + (open ? 1 : 0);
+        }
+        impossible_ = impossible_ || targets_[j] > prefix[digitCount_];
+    }
+}

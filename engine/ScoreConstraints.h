@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/GuessLog.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// What a record of scored guesses says about the secret, in the shape SecretCounter works on.
+// A score splits into two independent demands. Bulls plus cows depend only on the set of digits
+// in the secret (every guess position whose digit is in the set counts), so the record allows
+// certain digit sets and no others. The bulls ask, per guess, for an exact number of positions
+// where the secret agrees with it.
+//
+// Digits outside every allowed set never occur, so the others are renumbered 0..digitKinds()-1
+// and a set of digits is a mask over those kinds.
+class ScoreConstraints {
+public:
+    ScoreConstraints(std::uint32_t digitCount, std::span<const GuessLog::Entry> scored);
+
+    // True when no string of digitCount digits fits the record.
+    bool impossible() const { return impossible_; }
+    std::uint32_t digitCount() const { return digitCount_; }
+    std::uint32_t digitKinds() const { return kinds_; }
+    // Indexed by a mask of kinds: 1 when the record allows exactly that set of digits.
+    const std::vector<std::uint8_t>& allowedSets() const { return allowed_; }
+    // Indexed by a mask of kinds: the fewest kinds it lacks to be an allowed set, or more than
+    // any digit count when it lies inside none.
+    const std::vector<std::uint8_t>& missingDigits() const { return missing_; }
+
+    // The guesses scored with at least one bull, whose bulls must be counted; a guess scored
+    // with none only rules its digits out of their positions (digitsAt).
+    std::uint32_t bullGuessCount() const { return static_cast<std::uint32_t>(targets_.size()); }
+    const std::vector<std::uint8_t>& bullTargets() const { return targets_; }
+    // The kinds that may stand at a position.
+    std::uint32_t digitsAt(std::uint32_t position) const { return digitsAt_[position]; }
+    // The bull guesses that hold `kind` at `position`.
+    std::span<const std::uint32_t> bullsFor(std::uint32_t position, std::uint32_t kind) const {
+        const std::uint32_t slot = position * kinds_ + kind;
+        return {bullGuesses_.data() + bullStart_[slot], bullStart_[slot + 1] - bullStart_[slot]};
+    }
+    // The most bulls a bull guess can get from the positions first..last-1.
+    std::uint32_t reachable(std::uint32_t guess, std::uint32_t first, std::uint32_t last) const;
+
+private:
+    struct Row;
+
+    std::vector<Row> readRows(std::span<const GuessLog::Entry> scored);
+    void findAllowedSets(const std::vector<Row>& rows);
+    void renumberKinds(const std::vector<std::uint8_t>& rawAllowed, std::uint32_t used);
+    void findMissingDigits();
+    void collectBullGuesses(const std::vector<Row>& rows);
+    void indexBulls(const std::vector<std::vector<int>>& kindsOf);
+
+    std::uint32_t digitCount_ = 0;
+    bool impossible_ = false;
+    std::uint32_t kinds_ = 0;
+    std::array<int, 10> kindOfDigit_{};
+    std::vector<std::uint8_t> allowed_;
+    std::vector<std::uint8_t> missing_;
+    std::vector<std::uint8_t> targets_;
+    std::vector<std::uint32_t> digitsAt_;
+    std::vector<std::uint32_t> bullStart_; // per position and kind, into bullGuesses_
+    std::vector<std::uint32_t> bullGuesses_;
+    std::vector<std::uint32_t> reachablePrefix_; // per bull guess, digitCount + 1 running counts
+};

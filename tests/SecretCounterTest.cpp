@@ -1,0 +1,191 @@
+#include "engine/SecretCounter.h"
+#include "engine/GameState.h"
+#include "tests/support/PlayedGames.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Record = std::vector<GuessLog::Entry>;
+
+// Bulls alone first: they turn most strings away at a fraction of the cost of a full score,
+// which matters in the sanitized builds.
+std::uint32_t bulls(const std::string& secret, const std::string& guess) {
+    std::uint32_t same = 0;
+    for (std::size_t i = 0; i < secret.size() && i < guess.size(); ++i) {
+        same += secret[i] == guess[i] ? 1 : 0;
+    }
+    return same;
+}
+
+bool fits(const std::string& secret, const Record& record, std::uint32_t digits) {
+    for (const GuessLog::Entry& entry : record) {
+        if (bulls(secret, entry.guess) != entry.bulls) {
+            return false;
+        }
+        const GameState::Score score = GameState::score(secret, entry.guess, digits);
+        if (score.bulls != entry.bulls || score.cows != entry.cows) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every string of `digits` characters drawn from `alphabet`, scored by the game itself.
+std::uint64_t bruteForce(const Record& record, std::uint32_t digits,
+                         const std::string& alphabet = "0123456789") {
+    std::vector<std::size_t> odometer(digits, 0);
+    std::string candidate(digits, alphabet[0]);
+    std::uint64_t total = 0;
+    for (;;) {
+        total += fits(candidate, record, digits) ? 1 : 0;
+        std::size_t i = 0;
+        while (i < digits && ++odometer[i] == alphabet.size()) {
+            odometer[i] = 0;
+            candidate[i] = alphabet[0];
+            ++i;
+        }
+        if (i == digits) {
+            return total;
+        }
+        candidate[i] = alphabet[odometer[i]];
+    }
+}
+
+GuessLog::Entry entry(const std::string& guess, std::uint32_t bulls, std::uint32_t cows) {
+    return {0, guess, bulls, cows};
+}
+
+} // namespace
+
+// One run per digit count, so that the slow six-digit brute force runs beside the others.
+class SecretCounterDigitsTest : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(SecretCounterDigitsTest, AgreesWithBruteForceOnPlayedGames) {
+    const std::uint32_t digits = GetParam();
+    for (const PlayedGames::Game& game : PlayedGames::all()) {
+        const Record record = PlayedGames::play(game, digits);
+        EXPECT_EQ(SecretCounter::count(digits, record), bruteForce(record, digits)) << game.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToSix, SecretCounterDigitsTest, testing::Range(1u, 7u));
+
+TEST(SecretCounterTest, AgreesWithBruteForceOnWrittenRecords) {
+    struct Case {
+        const char* name;
+        Record record;
+    };
+    const Case cases[] = {
+        {"nothing scored yet", {}},
+        {"one guess twice with two scores", {entry("123456", 1, 0), entry("123456", 0, 1)}},
+        {"one guess twice with one score", {entry("112233", 1, 1), entry("112233", 1, 1)}},
+        {"more bulls and cows than digits", {entry("123456", 4, 3)}},
+        {"a bull where no digit was", {entry("??????", 1, 0)}},
+        {"only other characters", {entry("ab?# x", 0, 0), entry("\xe9\xe9\xe9\xe9\xe9\xe9", 0, 0)}},
+        {"every digit ruled out",
+         {entry("000000", 0, 0), entry("111111", 0, 0), entry("223344", 0, 0),
+          entry("556677", 0, 0), entry("889988", 0, 0)}},
+        {"a bull and cows from one repeated digit", {entry("333333", 1, 5)}},
+        {"all bulls", {entry("012345", 6, 0)}},
+        {"bulls only, digits unknown", {entry("012345", 2, 0), entry("543210", 0, 2)}},
+    };
+    for (std::uint32_t digits = 1; digits <= 6; ++digits) {
+        for (const Case& c : cases) {
+            Record record = c.record;
+            for (GuessLog::Entry& e : record) {
+                e.bulls = std::min(e.bulls, digits);
+                e.cows = std::min(e.cows, digits - e.bulls);
+            }
+            EXPECT_EQ(SecretCounter::count(digits, record), bruteForce(record, digits))
+                << c.name << ", " << digits << " digits";
+        }
+    }
+}
+
+TEST(SecretCounterTest, HandCountedRecords) {
+    struct Case {
+        const char* why;
+        std::uint32_t digits;
+        Record record;
+        std::uint64_t count;
+    };
+    const Case cases[] = {
+        {"nothing known", 10, {}, 10'000'000'000ull},
+        {"one 3, in place, and no other: 4 places times 9^3", 4, {entry("3333", 1, 3)}, 2916},
+        {"no 0 at all: 9^10", 10, {entry("0000000000", 0, 0)}, 3'486'784'401ull},
+        {"three 1s: C(10,3) * 9^7", 10, {entry("1111111111", 3, 7)}, 120ull * 4'782'969ull},
+        {"other characters say nothing", 10, {entry("abcdefghij", 0, 0)}, 10'000'000'000ull},
+        {"ten digits, none in place: the derangements of ten",
+         10,
+         {entry("0123456789", 0, 10)},
+         1'334'961},
+        {"the secret itself", 10, {entry("3580246899", 10, 0)}, 1},
+        {"two scores for one guess",
+         10,
+         {entry("3580246899", 10, 0), entry("3580246899", 9, 1)},
+         0},
+        {"more than ten bulls and cows", 10, {entry("3580246899", 0, 11)}, 0},
+        {"one digit, not 7", 1, {entry("7", 0, 0)}, 9},
+        {"no digits: the empty string", 0, {}, 1},
+        {"no digits, yet a bull", 0, {entry("1", 1, 0)}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecretCounter::count(c.digits, c.record), c.count) << c.why;
+    }
+}
+
+// Eight guesses scored 0 and 0 leave two digits; the rest of the record is then checked by brute
+// force over those digits alone, at ten digits where the count splits its work in two halves.
+TEST(SecretCounterTest, AgreesWithBruteForceAtTenDigitsOverFewDigits) {
+    const std::string secret = "7447744474";
+    std::vector<std::string> guesses = {"0000000000", "1111111111", "2222222222", "3333333333",
+                                        "5555555555", "6666666666", "8888888888", "9999999999"};
+    const std::vector<std::string> more = {"4747474747", "77a4444?47", "7474747474", "4444477777",
+                                           "7777777777", "4774477447", "4"};
+    for (const std::string& guess : more) {
+        guesses.push_back(guess);
+        const Record record = PlayedGames::scoredAgainst(secret, guesses, 10);
+        EXPECT_EQ(SecretCounter::count(10, record), bruteForce(record, 10, "47")) << guess;
+    }
+}
+
+TEST(SecretCounterTest, FittingEarlierIsWhatTheCountCounts) {
+    const Record record = PlayedGames::scoredAgainst("3580246899", {"3333", "0853", "12a5"}, 4);
+    std::uint64_t fitting = 0;
+    for (std::uint32_t value = 0; value < 10'000; ++value) {
+        std::string guess = std::to_string(value + 10'000).substr(1);
+        fitting += SecretCounter::fitsEarlier(guess, 4, record) ? 1 : 0;
+    }
+    EXPECT_EQ(fitting, SecretCounter::count(4, record));
+    EXPECT_GT(fitting, 0u);
+}
+
+TEST(SecretCounterTest, FittingEarlierChecksEveryEarlierScore) {
+    const Record earlier = {entry("3333", 1, 3), entry("1234", 0, 1)};
+    EXPECT_TRUE(SecretCounter::fitsEarlier("3580", 4, earlier));
+    EXPECT_TRUE(SecretCounter::fitsEarlier("3333", 4, {}));
+    EXPECT_FALSE(SecretCounter::fitsEarlier("3380", 4, earlier)) << "two bulls for 3333";
+    EXPECT_FALSE(SecretCounter::fitsEarlier("5806", 4, earlier)) << "no bull for 3333";
+    EXPECT_FALSE(SecretCounter::fitsEarlier("3581", 4, earlier)) << "a second cow for 1234";
+    EXPECT_TRUE(SecretCounter::fitsEarlier("35a0", 4, Record{entry("3580", 3, 0)}))
+        << "a letter matches nothing, as in the game";
+    EXPECT_FALSE(SecretCounter::fitsEarlier("35a0", 4, Record{entry("0853", 0, 4)}))
+        << "the letter is no cow";
+}
+
+TEST(SecretCounterTest, TheSecretOfAPlayedTenDigitGameAlwaysFits) {
+    for (const PlayedGames::Game& game : PlayedGames::all()) {
+        if (game.style == PlayedGames::Style::MadeUpScores) {
+            continue;
+        }
+        const Record record = PlayedGames::play(game, 10);
+        const std::string secret = PlayedGames::secretOf(game, 10);
+        EXPECT_TRUE(SecretCounter::fitsEarlier(secret, 10, record)) << game.name;
+        EXPECT_GE(SecretCounter::count(10, record), 1u) << game.name;
+    }
+}
