@@ -54,9 +54,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Worked out from the binary's libraries by dpkg-shlibdeps, not listed by hand.
+# Worked out from the binary's libraries by dpkg-shlibdeps, not listed by hand; besides them the
+# face that stands in for the templates' fonts, which the dialogs' layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 find_package(Git QUIET)
 if(GIT_FOUND)
