@@ -13,13 +13,16 @@ add_library(zareduz_dialog STATIC
     platform/dialog/Dialog.cpp
     platform/dialog/DialogFont.cpp
     platform/dialog/DialogWindow.cpp
+    platform/dialog/EditField.cpp
     platform/dialog/ErrorText.cpp
+    platform/dialog/FocusRing.cpp
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/PaintContext.cpp
     platform/dialog/Placement.cpp
+    platform/dialog/PushButton.cpp
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/StaticText.cpp

@@ -1,8 +1,10 @@
 #include "platform/dialog/ControlBuilder.h"
 
 #include "platform/dialog/ControlEdges.h"
+#include "platform/dialog/EditField.h"
 #include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
+#include "platform/dialog/PushButton.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/RadioButton.h"
@@ -136,7 +138,7 @@ QWidget* ControlBuilder::makeWidget(const ControlTemplate& c, Control& control) 
 }
 
 QWidget* ControlBuilder::makeEdit(const ControlTemplate& c, Control& control) {
-    auto* edit = new QLineEdit(QtText::fromBytes(c.text), &client_);
+    auto* edit = new EditField(QtText::fromBytes(c.text), &client_);
     edit->setFrame(hasStyle(c.style, Style::Border));
     edit->setAlignment(alignment(c.style));
     QPalette readable = edit->palette();
@@ -150,7 +152,7 @@ QWidget* ControlBuilder::makeEdit(const ControlTemplate& c, Control& control) {
 }
 
 QWidget* ControlBuilder::makePushButton(const ControlTemplate& c, Control& control) {
-    auto* button = new QPushButton(QtText::fromBytes(c.text), &client_);
+    auto* button = new PushButton(QtText::fromBytes(c.text), &client_);
     // Enter presses the focused button, or else the default one, as QDialog arranges.
     button->setDefault(c.kind == ControlKind::DefPushButton);
     connectClicked(button, c.id);
