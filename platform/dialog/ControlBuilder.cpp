@@ -4,6 +4,7 @@
 #include "platform/dialog/EditField.h"
 #include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
+#include "platform/dialog/IconPicture.h"
 #include "platform/dialog/PushButton.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
@@ -201,10 +202,9 @@ QWidget* ControlBuilder::makeGroupBox(const ControlTemplate& c, Control& control
 }
 
 QWidget* ControlBuilder::makeIcon(const ControlTemplate& c, Control& control) {
-    auto* picture = new QLabel(&client_);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QIcon icon = c.icon != nullptr ? IconImages::icon(*c.icon) : QIcon();
+    auto* picture = new IconPicture(icon, IconResource::shownSize, &client_);
     if (c.icon != nullptr) {
-        picture->setPixmap(IconImages::shown(*c.icon));
         picture->setAccessibleName(QString::fromLatin1(c.icon->name));
     }
     control.text = [] {

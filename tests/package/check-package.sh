@@ -118,7 +118,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort >"$build/deb-fi
 diff -u "$src/tests/package/installed-files.txt" "$build/deb-files.txt" ||
     fail "the package's files differ from tests/package/installed-files.txt"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
     echo "$depends" | grep -q "$lib" || fail "the package does not depend on $lib: $depends"
 done
 echo "package $(basename "$deb"): ok ($depends)"
