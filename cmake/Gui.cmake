@@ -21,6 +21,7 @@ add_library(zareduz_dialog STATIC
     platform/dialog/IconPicture.cpp
     platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
+    platform/dialog/NoWindowReason.cpp
     platform/dialog/PaintContext.cpp
     platform/dialog/Placement.cpp
     platform/dialog/PushButton.cpp

@@ -58,6 +58,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # face that stands in for the templates' fonts, which the dialogs' layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# On a Wayland desktop the game runs natively with Qt's Wayland plugin, else through XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 find_package(Git QUIET)
 if(GIT_FOUND)
