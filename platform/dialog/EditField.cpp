@@ -5,8 +5,8 @@
 EditField::EditField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
 }
 
-// Within the frame and the margin before the text.
+// Over the frame, clear of the text.
 void EditField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    FocusRing::paint(*this, {QPalette::Base, QPalette::Text, 1, 2});
+    FocusRing::paint(*this, {QPalette::Base, QPalette::Text, 0, 2});
 }
