@@ -13,14 +13,19 @@ add_library(zareduz_dialog STATIC
     platform/dialog/Dialog.cpp
     platform/dialog/DialogFont.cpp
     platform/dialog/DialogWindow.cpp
+    platform/dialog/EditField.cpp
     platform/dialog/ErrorText.cpp
+    platform/dialog/FocusRing.cpp
     platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
+    platform/dialog/IconPicture.cpp
     platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/NoControlCharacters.cpp
+    platform/dialog/NoWindowReason.cpp
     platform/dialog/PaintContext.cpp
     platform/dialog/Placement.cpp
+    platform/dialog/PushButton.cpp
     platform/dialog/RadioButton.cpp
     platform/dialog/ReadableColours.cpp
     platform/dialog/SideWindow.cpp
@@ -31,10 +36,16 @@ add_library(zareduz_dialog STATIC
     platform/dialog/TerminationSignals.cpp
     platform/dialog/TextWindow.cpp
     platform/dialog/Windows1252.cpp)
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network Qt6::Svg)
 
-# Dialog templates, menu, strings and icon, as data in the framework's plain types.
+# Dialog templates, menu, strings and icon, as data in the framework's plain types. The scalable
+# icon joins them as text, written into the build folder whenever it changes.
+set(ZAREDUZ_SVG_ICON ${PROJECT_SOURCE_DIR}/dist/${ZAREDUZ_APP_ID}.svg)
+file(READ ${ZAREDUZ_SVG_ICON} ZAREDUZ_SVG_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZAREDUZ_SVG_ICON})
+configure_file(res/AppIconSvg.h.in ${PROJECT_BINARY_DIR}/generated/res/AppIconSvg.h @ONLY)
 add_library(zareduz_res INTERFACE)
+target_include_directories(zareduz_res INTERFACE ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(zareduz_res INTERFACE zareduz_root)
 
 add_library(zareduz_ui STATIC
@@ -55,7 +66,6 @@ target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")
 target_link_libraries(zareduz PRIVATE zareduz_ui)
 
 # Renders the icon theme's pictures from the program's own icon at build time.
-set(ZAREDUZ_SVG_ICON ${PROJECT_SOURCE_DIR}/dist/${ZAREDUZ_APP_ID}.svg)
 add_executable(icon_renderer tools/icons/IconRenderer.cpp)
 target_link_libraries(icon_renderer PRIVATE Qt6::Gui Qt6::Svg zareduz_res)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/icons/stamp

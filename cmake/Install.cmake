@@ -54,9 +54,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Worked out from the binary's libraries by dpkg-shlibdeps, not listed by hand.
+# Worked out from the binary's libraries by dpkg-shlibdeps, not listed by hand; besides them the
+# face that stands in for the templates' fonts, which the dialogs' layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# On a Wayland desktop the game runs natively with Qt's Wayland plugin, else through XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 find_package(Git QUIET)
 if(GIT_FOUND)

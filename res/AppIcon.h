@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/dialog/DialogTemplate.h"
+#include "res/AppIconSvg.h"
 
-// The program's icon: a bull's-eye in the 16-colour palette, 32 x 32 and 16 x 16.
+// The program's icon: a bull's-eye in the 16-colour palette, 32 x 32 and 16 x 16, and drawn to
+// scale for every other size.
 
 // clang-format off
 inline const char* const appIcon32[] = {
@@ -73,4 +75,4 @@ inline const char* const appIcon16[] = {
 // clang-format on
 
 inline constexpr const char* const* appIconImages[] = {appIcon32, appIcon16};
-inline constexpr IconResource appIcon{"Zareduz", appIconImages};
+inline constexpr IconResource appIcon{"Zareduz", appIconImages, appIconSvg};

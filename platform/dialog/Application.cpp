@@ -3,6 +3,7 @@
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/ModalStack.h"
+#include "platform/dialog/NoWindowReason.h"
 #include "platform/dialog/TerminationSignals.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,23 +29,20 @@ std::vector<QString>& heldMessages() {
 }
 
 // Qt ends the process with an abort when it can open no window at all. A player who started the
-// game without a desktop gets one line that names the problem, and the game ends with status 1.
+// game without a desktop, or on one that Qt cannot reach, gets one line that names the problem
+// with Qt's reasons, and the game ends with status 1.
 void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         heldMessages().push_back(message);
         return;
     }
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        display = std::getenv("WAYLAND_DISPLAY");
+    std::vector<std::string> said;
+    for (const QString& held : heldMessages()) {
+        said.push_back(held.toStdString());
     }
-    if (display == nullptr || *display == '\0') {
-        std::fputs("zareduz: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); "
-                   "the game needs a graphical desktop\n",
-                   stderr);
-    } else {
-        std::fprintf(stderr, "zareduz: cannot open a window on the display \"%s\"\n", display);
-    }
+    const std::string line =
+        NoWindowReason::describe(said, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::_Exit(1);
 }
 

@@ -1,8 +1,11 @@
 #include "platform/dialog/ControlBuilder.h"
 
 #include "platform/dialog/ControlEdges.h"
+#include "platform/dialog/EditField.h"
 #include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
+#include "platform/dialog/IconPicture.h"
+#include "platform/dialog/PushButton.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/RadioButton.h"
@@ -136,7 +139,7 @@ QWidget* ControlBuilder::makeWidget(const ControlTemplate& c, Control& control) 
 }
 
 QWidget* ControlBuilder::makeEdit(const ControlTemplate& c, Control& control) {
-    auto* edit = new QLineEdit(QtText::fromBytes(c.text), &client_);
+    auto* edit = new EditField(QtText::fromBytes(c.text), &client_);
     edit->setFrame(hasStyle(c.style, Style::Border));
     edit->setAlignment(alignment(c.style));
     QPalette readable = edit->palette();
@@ -150,7 +153,7 @@ QWidget* ControlBuilder::makeEdit(const ControlTemplate& c, Control& control) {
 }
 
 QWidget* ControlBuilder::makePushButton(const ControlTemplate& c, Control& control) {
-    auto* button = new QPushButton(QtText::fromBytes(c.text), &client_);
+    auto* button = new PushButton(QtText::fromBytes(c.text), &client_);
     // Enter presses the focused button, or else the default one, as QDialog arranges.
     button->setDefault(c.kind == ControlKind::DefPushButton);
     connectClicked(button, c.id);
@@ -199,10 +202,9 @@ QWidget* ControlBuilder::makeGroupBox(const ControlTemplate& c, Control& control
 }
 
 QWidget* ControlBuilder::makeIcon(const ControlTemplate& c, Control& control) {
-    auto* picture = new QLabel(&client_);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QIcon icon = c.icon != nullptr ? IconImages::icon(*c.icon) : QIcon();
+    auto* picture = new IconPicture(icon, IconResource::shownSize, &client_);
     if (c.icon != nullptr) {
-        picture->setPixmap(IconImages::shown(*c.icon));
         picture->setAccessibleName(QString::fromLatin1(c.icon->name));
     }
     control.text = [] {

@@ -2,18 +2,23 @@
 
 #include "platform/dialog/DialogUnits.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 
-// Faces that are not installed on free desktops; the system's sans-serif face at the same size
-// looks closest.
+// The layouts were measured in the templates' font, so the desktop's font must not reach them:
+// a narrower face shrinks every dialog, a taller one pushes the lines of a label out of step
+// with the rows beside it. Faces that free desktops lack map to one fixed stand-in, and every
+// property of the font is set here, so that no control falls back to the desktop's font for
+// its kind (a platform theme gives buttons, labels and menus fonts of their own). Only the
+// point size follows the screen's resolution, as it should.
 QFont DialogFont::forTemplate(const DialogTemplate& t) {
-    QFont font = QApplication::font();
     const QString face = QString::fromLatin1(t.fontFace);
-    if (face != u"MS Sans Serif" && face != u"System" && !face.isEmpty()) {
-        font.setFamily(face);
-    }
+    const bool windowsFace = face.isEmpty() || face == u"MS Sans Serif" || face == u"System";
+    QFont font(windowsFace ? QString::fromLatin1(standIn) : face);
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(t.fontPoints);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

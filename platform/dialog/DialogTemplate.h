@@ -48,13 +48,15 @@ constexpr bool hasStyle(Style set, Style flag) {
     return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
 }
 
-// An icon in several sizes, each an XPM image.
+// An icon in several sizes, each an XPM image, and optionally the same design as an SVG document
+// for every other size.
 struct IconResource {
     const char* name; // what assistive technology calls the picture
     // The size an icon control and a minimized window show it at.
     static constexpr int shownSize = 32;
 
     std::span<const char* const* const> images;
+    const char* scalable = nullptr;
 };
 
 struct ControlTemplate {

@@ -5,5 +5,6 @@
 #include <QPainter>
 
 void PaintContext::drawIcon(Point at, const IconResource& icon) {
-    painter_.drawPixmap(QPoint(at.x, at.y), IconImages::shown(icon));
+    constexpr int side = IconResource::shownSize;
+    IconImages::icon(icon).paint(&painter_, QRect(at.x, at.y, side, side));
 }

@@ -1,5 +1,7 @@
 #include "platform/dialog/RadioButton.h"
 
+#include "platform/dialog/FocusRing.h"
+
 RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
 }
 
@@ -7,4 +9,10 @@ void RadioButton::focusInEvent(QFocusEvent* event) {
     const Qt::FocusPolicy policy = focusPolicy();
     QRadioButton::focusInEvent(event);
     setFocusPolicy(policy);
+}
+
+// The style's own mark, a faint frame around the text, is easy to miss.
+void RadioButton::paintEvent(QPaintEvent* event) {
+    QRadioButton::paintEvent(event);
+    FocusRing::paint(*this, {QPalette::Window, QPalette::WindowText, 0, 1});
 }

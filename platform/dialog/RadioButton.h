@@ -2,7 +2,8 @@
 
 #include <QRadioButton>
 
-// A radio button whose focus policy stays what its dialog gave it. Qt makes an auto-exclusive
+// A radio button that shows the focus with a ring around it, and whose focus policy stays what
+// its dialog gave it. Qt makes an auto-exclusive
 // button a tab stop once it has had the focus; a dialog whose choices are no tab stops must keep
 // Tab between its push buttons, even after a click or a key has put the focus on a choice.
 class RadioButton : public QRadioButton {
@@ -11,4 +12,5 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

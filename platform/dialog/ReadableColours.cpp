@@ -36,10 +36,15 @@ void ReadableColours::makeDisabledTextReadable(QPalette& palette) {
     const QColor dim = palette.color(QPalette::Disabled, QPalette::Text);
     const QColor full = palette.color(QPalette::Active, QPalette::Text);
     // A small margin keeps the rounding of the rendered pixels above the line.
-    constexpr double target = minimumContrast + 0.2;
-    QColor chosen = dim;
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     standingOut(dim, full, background, minimumContrast + 0.2));
+}
+
+QColor ReadableColours::standingOut(const QColor& from, const QColor& toward,
+                                    const QColor& background, double target) {
+    QColor chosen = from;
     for (int step = 0; step <= 20 && contrast(chosen, background) < target; ++step) {
-        chosen = mix(dim, full, step / 20.0);
+        chosen = mix(from, toward, step / 20.0);
     }
-    palette.setColor(QPalette::Disabled, QPalette::Text, chosen);
+    return chosen;
 }

@@ -13,4 +13,8 @@ struct ReadableColours {
     // Moves the palette's disabled text colour toward its active one until it stands out from
     // the disabled background by at least minimumContrast.
     static void makeDisabledTextReadable(QPalette& palette);
+    // The first colour on the way from one colour toward another that stands out from the
+    // background by the target ratio (the other one, when none on the way does).
+    static QColor standingOut(const QColor& from, const QColor& toward, const QColor& background,
+                              double target);
 };

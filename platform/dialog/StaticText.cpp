@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void StaticText::place(const QRect& rect) {
 void StaticText::fitText() {
     const QFontMetrics metrics = fontMetrics();
     QRect rect = placed_;
-    if (!text().contains(u'\n') && placed_.height() < 2 * metrics.lineSpacing()) {
+    if (!text().contains(u'\n') && placed_.height() < 2 * metrics.height()) {
         rect.setWidth(std::max(placed_.width(), metrics.horizontalAdvance(shownText()) + 1));
     }
     setGeometry(rect);
@@ -53,13 +54,28 @@ QString StaticText::shownText() const {
     return shown;
 }
 
+// Lines step at the font's height, whatever its own line spacing: the layouts put each line of a
+// label level with a row of values beside it, 8 dialog units apart.
 void StaticText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    QTextOption option(alignment_ | Qt::AlignTop);
-    const bool oneLine = !text().contains(u'\n') && height() < 2 * fontMetrics().lineSpacing();
+    const int lineHeight = fontMetrics().height();
+    QTextOption option(alignment_);
+    const bool oneLine = !text().contains(u'\n') && height() < 2 * lineHeight;
     option.setWrapMode(wordWrap_ && !oneLine ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTabStopDistance(8.0 * DialogFont::baseUnits(font()).width);
-    painter.drawText(QRectF(rect()), shownText(), option);
+    QTextLayout layout(shownText().replace(u'\n', QChar::LineSeparator), font(), this);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (int row = 0;; ++row) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, row * lineHeight));
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
 }

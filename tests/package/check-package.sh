@@ -112,6 +112,18 @@ status=0
 [ "$(wc -l <"$build/nodisplay.err")" = 1 ] && grep -q "^zareduz: cannot open a window" \
     "$build/nodisplay.err" || fail "without a display: $(cat "$build/nodisplay.err")"
 [ ! -e "$scratch/hiscr.dat" ] || fail "the game without a display wrote hiscr.dat"
+# On a Wayland display it cannot reach, the line gives Qt's reason: the "wayland" plugin missing
+# (no qt6-wayland) or, with the plugin, the compositor not there.
+status=0
+(cd "$scratch" && env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=zareduz-none \
+    XDG_RUNTIME_DIR="$scratch" "$stage/usr/lib/games/zareduz/zareduz" 2>"$build/nowayland.err") ||
+    status=$?
+[ "$status" = 1 ] || fail "on a Wayland display it cannot reach the game ended with $status"
+[ "$(wc -l <"$build/nowayland.err")" = 1 ] &&
+    grep -q '^zareduz: cannot open a window on the Wayland display "zareduz-none": ' \
+        "$build/nowayland.err" &&
+    grep -qE '"wayland" platform plugin is not installed \(package qt6-wayland\)|wl_display' \
+        "$build/nowayland.err" || fail "on a Wayland display: $(cat "$build/nowayland.err")"
 echo "options and no display: ok"
 rm -rf "$scratch"
 
@@ -139,9 +151,10 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort >"$build/deb-fi
 diff -u "$src/tests/package/installed-files.txt" "$build/deb-files.txt" ||
     fail "the package's files differ from tests/package/installed-files.txt"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
     echo "$depends" | grep -q "$lib" || fail "the package does not depend on $lib: $depends"
 done
+dpkg-deb -f "$deb" Suggests | grep -q qt6-wayland || fail "the package does not suggest qt6-wayland"
 echo "package $(basename "$deb"): ok ($depends)"
 
 if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then

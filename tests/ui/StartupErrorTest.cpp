@@ -1,5 +1,6 @@
 // Errors that meet the program before its main window: a score file it cannot use, limits of
 // the system, the launcher's reason. They are shown in a window, in the player's language.
+#include "platform/dialog/NoWindowReason.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 TEST(StartupErrorTest, IsShownCentredOnTheScreen) {
     TempDir dir;
@@ -106,4 +108,55 @@ TEST(StartupErrorTest, TheLaunchersReasonIsShownAndEndsWithCodeOne) {
         ui.keyToFocus(Qt::Key_Return);
     });
     EXPECT_EQ(code, 1);
+}
+
+// What Qt 6.4 says while it fails to connect, as it says it, and the line the player reads.
+TEST(StartupErrorTest, WithoutAWindowTheLineNamesTheDisplayAndQtsReason) {
+    const std::string noPlugin = "This application failed to start because no Qt platform plugin "
+                                 "could be initialized. Reinstalling the application may fix this "
+                                 "problem.\n\nAvailable platform plugins are: minimal, xcb.";
+    const std::string xcbFound = "Could not load the Qt platform plugin \"xcb\" in \"\" even "
+                                 "though it was found.";
+    const struct {
+        std::vector<std::string> said;
+        const char* x11;
+        const char* wayland;
+        std::string line;
+    } cases[] = {
+        {{noPlugin},
+         nullptr,
+         "",
+         "zareduz: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); the game "
+         "needs a graphical desktop"},
+        // A Wayland session without qt6-wayland.
+        {{"Could not find the Qt platform plugin \"wayland\" in \"\"",
+          "could not connect to display ", xcbFound, noPlugin},
+         nullptr,
+         "wayland-0",
+         "zareduz: cannot open a window on the Wayland display \"wayland-0\": Qt's \"wayland\" "
+         "platform plugin is not installed (package qt6-wayland); no X display is set (DISPLAY)"},
+        // With qt6-wayland, but no compositor listening.
+        {{"Failed to create wl_display (No such file or directory)",
+          "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.",
+          "could not connect to display ", xcbFound, noPlugin},
+         "",
+         "wayland-1",
+         "zareduz: cannot open a window on the Wayland display \"wayland-1\": Failed to create "
+         "wl_display (No such file or directory); no X display is set (DISPLAY)"},
+        {{"could not connect to display :7", xcbFound, noPlugin},
+         ":7",
+         nullptr,
+         "zareduz: cannot open a window on the X display \":7\": could not connect to the X "
+         "display \":7\""},
+        {{"Could not find the Qt platform plugin \"wayland\" in \"\"",
+          "could not connect to display :7", xcbFound, noPlugin},
+         ":7",
+         "wayland-0",
+         "zareduz: cannot open a window on the Wayland display \"wayland-0\" or the X display "
+         "\":7\": Qt's \"wayland\" platform plugin is not installed (package qt6-wayland); could "
+         "not connect to the X display \":7\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NoWindowReason::describe(c.said, c.x11, c.wayland), c.line);
+    }
 }

@@ -1,6 +1,7 @@
 // Renders every dialog of the game headless and saves each as a PNG, for the README and the
-// AppStream metadata: screenshots FOLDER [HOLD_MS], where HOLD_MS keeps the main window and
-// the Hall of Fame on screen that long, for tools/a11y/dump-tree.sh
+// AppStream metadata: screenshots FOLDER [HOLD_MS [SET]], where HOLD_MS keeps the main window and
+// the Hall of Fame on screen that long, for tools/a11y/dump-tree.sh, and SET names a variant of
+// the desktop (gnome, scale2) whose pictures of a few dialogs are saved as SET-NAME.png
 #include "res/HallOfFameTemplate.h"
 #include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
@@ -20,11 +21,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 QString folder;
 std::chrono::milliseconds hold{0};
+QString variant;
+
+// The dialogs whose look a variant of the desktop may change.
+constexpr const char* inVariants[] = {"main-idle", "best-scores", "hall-of-fame", "about"};
 
 // Keeps the window on screen for a while, so that another program can look at it.
 UiDriver::Until holdOn(UiDriver& ui) {
@@ -33,7 +39,13 @@ UiDriver::Until holdOn(UiDriver& ui) {
 }
 
 void saveImage(const char* name, const QPixmap& picture) {
-    const QString path = folder + "/" + name + ".png";
+    if (!variant.isEmpty() &&
+        std::none_of(std::begin(inVariants), std::end(inVariants),
+                     [name](const char* shown) { return qstrcmp(name, shown) == 0; })) {
+        return;
+    }
+    const QString path =
+        folder + "/" + (variant.isEmpty() ? QString() : variant + "-") + name + ".png";
     if (picture.isNull() || !picture.save(path)) {
         std::fprintf(stderr, "could not save %s\n", qPrintable(path));
         std::exit(1);
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     hold = std::chrono::milliseconds(argc > 2 ? std::atoi(argv[2]) : 0);
+    variant = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QDir().mkpath(folder);
     const TempDir scores;
     GameApp app;

@@ -1,0 +1,207 @@
+// The dialogs on GNOME's desktop: the gtk3 platform theme with Cantarell 11 as the desktop font
+// (set up by tools/desktop/gnome-desktop.sh) must leave every dialog the size, and every text the
+// place, it has on a plain desktop. The plain rendering comes from this same program, run again
+// without the theme.
+#include "res/HallOfFameTemplate.h"
+#include "res/MainDialogTemplate.h"
+#include "tools/driver/KnownDraw.h"
+#include "tools/driver/TempDir.h"
+#include "tools/driver/UiDriver.h"
+#include "ui/GameApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+constexpr const char* describeOption = "--describe";
+
+// Where a label's text has ink: the bands of rows, and the first and last column.
+QString inkOf(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            background = colour;
+            most = count;
+        }
+    }
+    QString rows;
+    int left = image.width();
+    int right = -1;
+    int bandStart = -1;
+    for (int y = 0; y <= image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; y < image.height() && x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ink = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (ink && bandStart < 0) {
+            bandStart = y;
+        } else if (!ink && bandStart >= 0) {
+            rows += QString(" %1-%2").arg(bandStart).arg(y - 1);
+            bandStart = -1;
+        }
+    }
+    return QString("ink rows%1, columns %2-%3").arg(rows).arg(left).arg(right);
+}
+
+// One line for the window's size, one for each control's place, one for each text's ink.
+void describe(QDialog* window, QStringList& lines) {
+    lines << QString("%1: %2 x %3")
+                 .arg(window->windowTitle())
+                 .arg(window->width())
+                 .arg(window->height());
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        auto* label = qobject_cast<QLabel*>(child);
+        const QString name = label != nullptr
+                                 ? '"' + label->text().left(20).replace('\n', '|') + '"'
+                                 : child->metaObject()->className() + (' ' + child->objectName());
+        const QRect place(child->mapTo(window, QPoint(0, 0)), child->size());
+        lines << QString("  %1 at %2, %3, %4 x %5")
+                     .arg(name)
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height());
+        if (label != nullptr) {
+            lines << "    " + inkOf(label);
+        }
+    }
+}
+
+// The dialogs of the main window's menu.
+struct MenuDialog {
+    const char* menu;
+    const char* item;
+    const char* title;
+};
+constexpr MenuDialog menuDialogs[] = {
+    {"&Game", "&Best Attempts", "Zareduz Best Scores"},
+    {"&Game", "Game &Settings", "Zareduz Settings"},
+    {"&Help", "&About Zareduz", "About zareduz"},
+};
+
+// Opens a dialog from the menu, describes it and closes it with Escape.
+Script describeFromMenu(UiDriver& ui, QDialog* main, const MenuDialog& dialog, QStringList& lines) {
+    ui.chooseMenu(main, dialog.menu, dialog.item);
+    co_await ui.dialog(dialog.title);
+    co_await ui.settled();
+    describe(UiDriver::activeDialog(), lines);
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await ui.until([main] { return UiDriver::activeDialog() == main; }, "the main window");
+}
+
+// Describes the main window, the dialogs of its menu, and the Hall of Fame of a won game.
+Script tour(UiDriver& ui, QStringList& lines) {
+    QDialog* main = UiDriver::activeDialog();
+    co_await ui.settled();
+    describe(main, lines);
+    for (const MenuDialog& dialog : menuDialogs) {
+        co_await describeFromMenu(ui, main, dialog, lines);
+    }
+    ui.post([] { seedNextDraw(2); });
+    ui.click(UiDriver::control(main, MainId::Start));
+    ui.click(UiDriver::control(main, MainId::Guess));
+    ui.type(UiDriver::control(main, MainId::Guess), "3580");
+    co_await ui.dialog("Zareduz Hall Of Fame");
+    co_await ui.settled();
+    describe(UiDriver::activeDialog(), lines);
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await ui.dialog("zareduz");
+    ui.keyToFocus(Qt::Key_Return);
+    co_await ui.until([main] { return UiDriver::activeDialog() == main; }, "the main window");
+}
+
+QStringList describeDialogs() {
+    const TempDir scores;
+    GameApp app;
+    UiDriver ui;
+    QStringList lines;
+    ui.play(app, [&lines](UiDriver& driver) { return tour(driver, lines); });
+    return lines;
+}
+
+// The same program on a plain desktop: no platform theme, and a home without GNOME's settings.
+QStringList describeOnAPlainDesktop() {
+    const TempDir home;
+    QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DISPLAY"}) {
+        plain.remove(name);
+    }
+    plain.insert("HOME", QString::fromStdString(home.path().string()));
+    plain.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess process;
+    process.setProcessEnvironment(plain);
+    process.start(QCoreApplication::applicationFilePath(), {describeOption});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "the plain rendering failed: " << process.readAllStandardError().data();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST(DesktopFontTest, EveryDialogHasItsPlainSizeAndTextPlacesOnGnome) {
+    ASSERT_EQ(QApplication::font().family(), "Cantarell")
+        << "not GNOME's desktop font: run under tools/desktop/gnome-desktop.sh";
+    ASSERT_EQ(QApplication::font("QPushButton").family(), "Cantarell");
+    const QStringList gnome = describeDialogs();
+    const QStringList plain = describeOnAPlainDesktop();
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_EQ(gnome.size(), plain.size()) << "lines of description";
+    // The first few differences of each window, which is enough to see what moved.
+    int differences = 0;
+    for (qsizetype i = 0; i < std::min(gnome.size(), plain.size()); ++i) {
+        if (!gnome[i].startsWith(' ')) {
+            differences = 0;
+        }
+        if (gnome[i] != plain[i] && ++differences <= 6) {
+            ADD_FAILURE() << "GNOME: " << gnome[i].toStdString()
+                          << "\nplain: " << plain[i].toStdString();
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qt(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], describeOption) == 0) {
+        bool failed = false;
+        UiDriver::setFailureHandler([&failed](const std::string& what) {
+            std::fprintf(stderr, "%s\n", what.c_str());
+            failed = true;
+        });
+        QTextStream(stdout) << describeDialogs().join('\n') << '\n';
+        return failed ? 1 : 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    UiDriver::setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    return RUN_ALL_TESTS();
+}

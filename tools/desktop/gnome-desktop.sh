@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs a program as on GNOME's desktop under Debian: Qt's gtk3 platform theme, with Cantarell 11
+# as the desktop font, in a home of its own. GTK reads its settings through an X server (Xvfb);
+# the program itself draws offscreen unless QT_QPA_PLATFORM says otherwise.
+#   tools/desktop/gnome-desktop.sh PROGRAM [ARGUMENT...]
+# Needs: xvfb qt6-gtk-platformtheme fonts-cantarell.
+set -eu
+home=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+mkdir -p "$home/.config/gtk-3.0"
+printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$home/.config/gtk-3.0/settings.ini"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
+xvfb=$!
+tries=0
+while [ ! -s "$home/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] && kill -0 "$xvfb" 2>/dev/null || { echo "gnome-desktop: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+status=0
+env HOME="$home" DISPLAY=":$(cat "$home/display")" XDG_CURRENT_DESKTOP=GNOME \
+    QT_QPA_PLATFORMTHEME=gtk3 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" NO_AT_BRIDGE=1 \
+    "$@" || status=$?
+exit $status
