@@ -15,6 +15,7 @@ import tempfile
 sys.dont_write_bytecode = True
 from orca_world import TIMEOUT, Failed, Keyboard, Next, Once, Transcript, World, start_orca
 
+EXIT_STATUS = 18  # of a game ended through Game > Exit, which Ctrl+Q chooses
 MAIN_WINDOW = "Strobe to start push button."
 HALL_OF_FAME = Once(
     "Zareduz Hall Of Fame dialog You have taken 3 attempts and have qulified to enter the 4 Digit"
@@ -89,7 +90,7 @@ def play(world, build, transcript):
         raise Failed("Ctrl+Q did not end the game")
     finally:
         keyboard.up("ctrl+q")
-    if code != 18:
+    if code != EXIT_STATUS:
         raise Failed("the game ended with status %d" % code)
     for utterance in (said for _, row in STEPS for said in row if isinstance(said, Once)):
         if transcript.said.count(utterance) != 1:
