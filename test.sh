@@ -1,34 +1,61 @@
 #!/bin/sh
-# Builds everything and runs every test, in this order: the layout check; the unit and window
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer; the same tests in a Release build,
-# as a user builds it; the score file fuzzer; the installable package.
-set -eu
+# Builds everything and runs every check, each in a build folder of its own under build/check-*,
+# so that the README's commands never pick up these settings: the layout check; the unit and
+# window tests under AddressSanitizer and UndefinedBehaviorSanitizer; the same tests in a Release
+# build, as a user builds it, with the Orca transcript; the tests again built by clang; the score
+# file fuzzer; the installable package. Warnings are errors in every build. A failed check does
+# not stop the others; the script ends with 1 and names every check that failed.
+set -u
 cd "$(dirname "$0")"
-tools/install-deps.sh test
-tools/lint.sh --format
+tools/install-deps.sh test || exit 1
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
-strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAREDUZ_SANITIZE=ON $strict
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure
+failed=""
+step() { # NAME COMMAND...: runs one check, and notes NAME when it fails
+    name=$1
+    shift
+    echo "=== $name"
+    started=$(date +%s)
+    if "$@"; then
+        echo "=== $name: passed in $(($(date +%s) - started)) s"
+    else
+        echo "=== $name: FAILED after $(($(date +%s) - started)) s"
+        failed="$failed $name"
+    fi
+}
 
+build() { # FOLDER CMAKE_OPTION...: configures and builds under build/check-FOLDER
+    cmake -S . -B "build/check-$1" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
+        cmake --build "build/check-$1"
+}
+
+build_and_test() { # FOLDER CMAKE_OPTION...: builds, then runs the build's tests
+    build "$@" && ctest --test-dir "build/check-$1" --output-on-failure
+}
+
+package() {
+    build package -DCMAKE_BUILD_TYPE=Release -DZAREDUZ_TESTS=OFF -DZAREDUZ_BENCH=OFF \
+        -DCMAKE_INSTALL_PREFIX=/usr &&
+        tests/package/check-package.sh . build/check-package
+}
+
+step format tools/lint.sh --format
+step sanitizers build_and_test sanitizers -DCMAKE_BUILD_TYPE=Debug -DZAREDUZ_SANITIZE=ON
 # The optimizer finds other faults, and other false warnings, than a debug build.
-cmake -S . -B build/release-tests -G Ninja -DCMAKE_BUILD_TYPE=Release $strict
-cmake --build build/release-tests
-ctest --test-dir build/release-tests --output-on-failure
-
-# The score file fuzzer needs clang's libFuzzer, so it has a build of its own.
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAREDUZ_GUI=OFF \
-    -DZAREDUZ_TESTS=OFF -DZAREDUZ_FUZZ=ON -DZAREDUZ_SANITIZE=ON $strict
-cmake --build build/fuzz
-ctest --test-dir build/fuzz --output-on-failure
-
+step release build_and_test release -DCMAKE_BUILD_TYPE=Release
+# The README promises a clang build; clang also rejects code that GCC lets through.
+step clang build_and_test clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+# The score file fuzzer needs clang's libFuzzer.
+step fuzz build_and_test fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DZAREDUZ_GUI=OFF -DZAREDUZ_TESTS=OFF -DZAREDUZ_FUZZ=ON -DZAREDUZ_SANITIZE=ON
 # The installable game: install rules, desktop entry, metainfo and the Debian package.
-cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAREDUZ_TESTS=OFF \
-    -DZAREDUZ_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr $strict
-cmake --build build/package
-tests/package/check-package.sh . build/package
+step package package
+
+if [ -n "$failed" ]; then
+    echo "test.sh: FAILED:$failed" >&2
+    exit 1
+fi
+echo "test.sh: every check passed"

@@ -369,9 +369,10 @@ TEST_F(ScoreTableTest, AnythingButARegularFileIsRefusedAtOnceByEveryOperation) {
         }
         const auto type = fs::symlink_status("hiscr.dat").type();
         for (const auto& [name, operation] : operations) {
-            auto done = std::async(std::launch::async, [&operation]() -> std::string {
+            // Captured by a name of its own, as clang 14 cannot capture a structured binding.
+            auto done = std::async(std::launch::async, [&call = operation]() -> std::string {
                 try {
-                    operation();
+                    call();
                     return "no error";
                 } catch (const FileError& error) {
                     return error.what();

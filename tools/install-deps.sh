@@ -7,7 +7,7 @@ set -eu
 play="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core"
 test="libgtest-dev libbenchmark-dev qt6-base-private-dev clang clang-format libclang-rt-14-dev
 desktop-file-utils appstream dpkg-dev file lintian
-orca xvfb xdotool dbus-daemon at-spi2-core locales libc-l10n dpkg-repack
+orca xvfb xdotool dbus-daemon libglib2.0-bin at-spi2-core locales libc-l10n dpkg-repack
 qt6-gtk-platformtheme fonts-cantarell"
 case "${1:-}" in
 play) packages=$play ;;
