@@ -38,9 +38,9 @@ STEPS = [
                  Next("Enter your Name : text.")]),
     ("Return", ["Well Done player! ,Press Strob to begin."]),
     ("Return", [MAIN_WINDOW]),
-    ("ctrl+l", ["Zareduz Guess Log dialog Attempt  Guess       Bulls  Cows Won in 3 attempts. "
-                "Secrets still possible: 1 \u00d7 could not be the secret.",
-                "List with 3 items.", Next("Attempt 3: 3580, 4 bulls, 0 cows.")]),
+    # The log is a window of its own, not a child of the main window, so that the main window can
+    # come to the front over it; Orca then goes straight to its list and newest row.
+    ("ctrl+l", ["Guesses.", "List with 3 items.", Next("Attempt 3: 3580, 4 bulls, 0 cows.")]),
     ("Up", [Next("Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret.")]),
     ("Escape", [MAIN_WINDOW]),
     ("alt+g", ["New."]),
