@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QStyleFactory>
