@@ -1,20 +1,13 @@
-#include "tests/ui/GameFixture.h"
+#include "tests/ui/AccessibilityFixture.h"
 
 #include "platform/dialog/ReadableColours.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QImage>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMetaEnum>
 #include <QPalette>
-#include <QRadioButton>
 #include <QStyleFactory>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <map>
 
@@ -65,20 +58,6 @@ std::vector<std::string> accessibleControls(QWidget* window) {
     return out;
 }
 
-QString description(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-
-// The accessibility events of the running test, kept by a handler of Qt's.
-std::vector<std::pair<QObject*, QAccessible::Event>>& events() {
-    static std::vector<std::pair<QObject*, QAccessible::Event>> seen;
-    return seen;
-}
-
-void recordEvent(QAccessibleEvent* event) {
-    events().emplace_back(event->object(), event->type());
-}
-
 // The WCAG contrast between a field's background and the colour of its text that stands out
 // most, read from the field's rendered pixels.
 double renderedContrast(QWidget* field) {
@@ -100,31 +79,9 @@ double renderedContrast(QWidget* field) {
     return best;
 }
 
-class AccessibilityTest : public GameFixture {
-public:
-    void SetUp() override {
-        events().clear();
-        QAccessible::installUpdateHandler(recordEvent);
-        setActive(true);
-    }
-    void TearDown() override {
-        setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-
-    // Qt passes events on only while a screen reader listens; the offscreen platform has none,
-    // so the test plays the listener.
-    static void setActive(bool active) {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
-    }
-
-    UiDriver::Until open(const QString& menu, const QString& item, const QString& title) {
-        ui.chooseMenu(window, menu, item);
-        return ui.dialog(title);
-    }
-};
-
 } // namespace
+
+class AccessibilityTest : public AccessibilityFixture {};
 
 TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
     play([](GameFixture& g) -> Script {
@@ -251,140 +208,6 @@ TEST_F(AccessibilityTest, DisplayFieldsAreReadableInLightAndDarkPalettes) {
     QApplication::setPalette(original);
 }
 
-// The widget that carries announcements to a screen reader, once one was made.
-QWidget* announcer(QWidget* window) {
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-// Qt before 6.5 sends a description change without its text, so Orca cannot speak it; a
-// notification that appears says the result instead. Later versions need only the description.
-constexpr int notificationsPerResult = QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? 1 : 0;
-
-TEST_F(AccessibilityTest, AScoredGuessIsDescribedOnTheGuessFieldAndAnnounced) {
-    play([](GameFixture& g) -> Script {
-        auto& t = static_cast<AccessibilityTest&>(g);
-        co_await t.startKnownGame();
-        QWidget* guess = UiDriver::control(t.window, MainId::Guess);
-        guess->setFocus();
-        const auto count = [](QObject* object, QAccessible::Event type) {
-            return std::count(events().begin(), events().end(),
-                              std::pair<QObject*, QAccessible::Event>(object, type));
-        };
-        const struct {
-            const char* guess;
-            const char* result;
-        } turns[] = {
-            {"0853", "Attempt 1: 0 bulls, 4 cows. 9 secrets still possible."},
-            {"3581", "Attempt 2: 3 bulls, 0 cows. 1 secret still possible."},
-            {"1538", "Attempt 3: 1 bull, 2 cows. 1 secret still possible."},
-        };
-        for (const auto& turn : turns) {
-            events().clear();
-            t.ui.type(guess, turn.guess);
-            co_await t.ui.until([&] { return description(guess) == turn.result; }, turn.result);
-            EXPECT_EQ(count(guess, QAccessible::DescriptionChanged), 1);
-            QWidget* notification = announcer(t.window);
-            EXPECT_EQ(notification != nullptr, notificationsPerResult > 0);
-            if (notificationsPerResult > 0 && notification != nullptr) {
-                EXPECT_EQ(notification->accessibleName(), turn.result);
-                EXPECT_EQ(count(notification, QAccessible::ObjectShow), notificationsPerResult);
-            }
-            EXPECT_TRUE(guess->hasFocus()) << "the focus stays in the guess field";
-        }
-        // The notification is for screen readers only.
-        QWidget* notification = announcer(t.window);
-        EXPECT_TRUE(notification == nullptr || notification->width() <= 1);
-    });
-}
-
-// Keys go to whatever has the focus, as a player's keyboard would send them.
-void typeToFocus(UiDriver& ui, const QString& text) {
-    for (const QChar c : text) {
-        ui.keyToFocus(Qt::Key_0 + (c.unicode() - u'0'));
-    }
-}
-
-TEST_F(AccessibilityTest, AWholeGameIsPlayedWithoutTheMouse) {
-    play([](GameFixture& t) -> Script {
-        co_await t.ui.settled();
-        QWidget* start = UiDriver::control(t.window, MainId::Start);
-        EXPECT_TRUE(start->hasFocus());
-        EXPECT_TRUE(t.window->testAttribute(Qt::WA_KeyboardFocusChange))
-            << "the focused button shows its focus mark from the start";
-
-        t.ui.post([] { seedNextDraw(2); });
-        t.ui.keyToFocus(Qt::Key_N, Qt::ControlModifier);
-        t.ui.keyToFocus(Qt::Key_Tab);
-        QWidget* guess = UiDriver::control(t.window, MainId::Guess);
-        co_await t.ui.until([guess] { return guess->hasFocus(); }, "Tab to reach the guess");
-        typeToFocus(t.ui, "0853");
-        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
-        typeToFocus(t.ui, "3580");
-        co_await t.ui.dialog("Zareduz Hall Of Fame");
-        t.ui.keyToFocus(Qt::Key_Return);
-        co_await t.ui.message(wellDone);
-        t.ui.keyToFocus(Qt::Key_Return);
-        co_await t.backToMain();
-        EXPECT_EQ(record(0), recordOf(2, "Anonymous"));
-
-        // F2 starts a game too.
-        t.ui.keyToFocus(Qt::Key_F2);
-        co_await t.ui.until([guess] { return guess->isEnabled(); }, "a new game");
-    });
-}
-
-TEST_F(AccessibilityTest, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
-    const int code = play([](GameFixture& t) -> Script {
-        co_await t.ui.settled();
-        t.ui.chooseMenu(t.window, "&Game", "Game &Settings");
-        co_await t.ui.dialog("Zareduz Settings");
-        QDialog* settings = UiDriver::activeDialog();
-        const auto checked = [settings](ItemId id) {
-            return static_cast<QRadioButton*>(UiDriver::control(settings, id))->isChecked();
-        };
-        const auto focused = [settings](ItemId id) {
-            return QApplication::focusWidget() == UiDriver::control(settings, id);
-        };
-        // A digit key checks its choice and takes the focus there, so a screen reader says it.
-        t.ui.keyToFocus(Qt::Key_7);
-        co_await t.ui.until(
-            [&] { return checked(SettingsId::Seven) && focused(SettingsId::Seven); },
-            "7 to be chosen");
-        t.ui.keyToFocus(Qt::Key_0);
-        co_await t.ui.until(
-            [&] {
-                return checked(SettingsId::Ten) && !checked(SettingsId::Seven) &&
-                       focused(SettingsId::Ten);
-            },
-            "10 to be chosen");
-        // The tab stops stay OK and Cancel.
-        t.ui.keyToFocus(Qt::Key_Tab);
-        co_await t.ui.until([&] { return focused(idOk); }, "Tab to reach OK");
-        t.ui.keyToFocus(Qt::Key_Tab);
-        co_await t.ui.until([&] { return focused(idCancel); }, "Tab to reach Cancel");
-        t.ui.keyToFocus(Qt::Key_Right);
-        co_await t.ui.until([&] { return focused(idOk); }, "an arrow key to reach OK");
-        // Enter accepts, also with the focus on a choice.
-        t.ui.keyToFocus(Qt::Key_0);
-        co_await t.ui.until([&] { return focused(SettingsId::Ten); }, "10 to take the focus");
-        t.ui.keyToFocus(Qt::Key_Return);
-        co_await t.backToMain();
-        EXPECT_EQ(t.shown(MainId::DigitCount), "10");
-
-        t.ui.keyToFocus(Qt::Key_F1);
-        co_await t.ui.dialog("About zareduz");
-        t.ui.keyToFocus(Qt::Key_Escape);
-        co_await t.backToMain();
-        t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
-    });
-    EXPECT_EQ(code, 18);
-}
-
 TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
     play([](GameFixture& t) -> Script {
         co_await t.startKnownGame();
@@ -420,28 +243,5 @@ TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
         co_await t.ui.until([&] { return currentRow() == 1; }, "Tab to the next row");
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
-    });
-}
-
-TEST_F(AccessibilityTest, MenuItemsShowTheKeysThatChooseThem) {
-    play([](GameFixture& t) -> Script {
-        co_await t.ui.settled();
-        std::map<std::string, std::string> keys;
-        for (const QAction* action : t.window->findChildren<QAction*>()) {
-            if (!action->isSeparator() && action->menu() == nullptr) {
-                keys[action->text().toStdString()] =
-                    QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText)
-                        .toStdString();
-            }
-        }
-        EXPECT_EQ(keys, (std::map<std::string, std::string>{
-                            {"&New", "Ctrl+N; F2"},
-                            {"Game &Settings", ""},
-                            {"&Best Attempts", ""},
-                            {"Guess &Log", "Ctrl+L"},
-                            {"E&xit", "Ctrl+Q"},
-                            {"&About Zareduz", "F1"},
-                            {"How to &Play", ""},
-                        }));
     });
 }

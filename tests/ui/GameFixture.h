@@ -82,6 +82,21 @@ public:
             UiDriver::control(UiDriver::activeDialog(), choices[digits - 4]));
     }
 
+    // The digit count checked in the active Settings dialog, -1 when none is.
+    static int checkedDigits() {
+        for (int digits = 4; digits <= 10; ++digits) {
+            if (choice(digits)->isChecked()) {
+                return digits;
+            }
+        }
+        return -1;
+    }
+
+    UiDriver::Until openSettings() {
+        ui.chooseMenu(window, "&Game", "Game &Settings");
+        return ui.dialog("Zareduz Settings");
+    }
+
     // Chooses a digit count in the Settings dialog and closes it with OK.
     UiDriver::Until chooseDigits(int digits) {
         ui.chooseMenu(window, "&Game", "Game &Settings");
