@@ -1,7 +1,8 @@
 // Renders every dialog of the game headless and saves each as a PNG, for the README and the
 // AppStream metadata: screenshots FOLDER [HOLD_MS [SET]], where HOLD_MS keeps the main window and
 // the Hall of Fame on screen that long, for tools/a11y/dump-tree.sh, and SET names a variant of
-// the desktop (gnome, scale2) whose pictures of a few dialogs are saved as SET-NAME.png
+// the desktop (gnome, scale2, small: a 1024 x 768 screen) whose pictures of a few dialogs are saved
+// as SET-NAME.png
 #include "res/HallOfFameTemplate.h"
 #include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -30,7 +32,9 @@ std::chrono::milliseconds hold{0};
 QString variant;
 
 // The dialogs whose look a variant of the desktop may change.
+// The small screen only shows where the guess log goes.
 constexpr const char* inVariants[] = {"main-idle", "best-scores", "hall-of-fame", "about"};
+constexpr const char* onSmallScreen[] = {"guess-log-on-screen"};
 
 // Keeps the window on screen for a while, so that another program can look at it.
 UiDriver::Until holdOn(UiDriver& ui) {
@@ -39,9 +43,12 @@ UiDriver::Until holdOn(UiDriver& ui) {
 }
 
 void saveImage(const char* name, const QPixmap& picture) {
-    if (!variant.isEmpty() &&
-        std::none_of(std::begin(inVariants), std::end(inVariants),
-                     [name](const char* shown) { return qstrcmp(name, shown) == 0; })) {
+    const std::span<const char* const> shown = variant == "small"
+                                                   ? std::span<const char* const>(onSmallScreen)
+                                                   : std::span<const char* const>(inVariants);
+    if (!variant.isEmpty() && std::none_of(shown.begin(), shown.end(), [name](const char* one) {
+            return qstrcmp(name, one) == 0;
+        })) {
         return;
     }
     const QString path =
@@ -112,9 +119,11 @@ Script pictureBesideMain(UiDriver& ui, QDialog* main, std::function<void()> open
     painter.drawPixmap(left.width() + gap, 0, right);
     painter.end();
     saveImage(picture, both);
-    // The whole screen as well, to show where the window went on a screen of that size.
-    saveImage(QString("%1-on-screen").arg(picture).toUtf8().constData(),
-              QGuiApplication::primaryScreen()->grabWindow(0));
+    // For a variant, the whole screen as well, to show where the window went on it.
+    if (!variant.isEmpty()) {
+        saveImage(QString("%1-on-screen").arg(picture).toUtf8().constData(),
+                  QGuiApplication::primaryScreen()->grabWindow(0));
+    }
     ui.keyToFocus(Qt::Key_Escape);
     co_await backTo(ui, main);
 }
