@@ -1,6 +1,7 @@
 #include "platform/file/FileError.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ScoreRows.h"
 #include "tools/driver/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 namespace fs = std::filesystem;
 
-Bytes recordBytes(const Bytes& file, std::size_t index) {
-    return TempDir::record(file, index);
-}
-
-std::vector<std::uint32_t> row(const ScoreTable& table, std::uint32_t digits) {
-    return {table.record(digits, ScoreRank::Best).attempts,
-            table.record(digits, ScoreRank::VeryGood).attempts,
-            table.record(digits, ScoreRank::Good).attempts};
-}
+using scoreRows::recordBytes;
+using scoreRows::row;
 
 // The score file when it is not what the table expects: a directory, a device, a FIFO, a full
 // disk.

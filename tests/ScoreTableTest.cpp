@@ -1,4 +1,5 @@
 #include "scores/ScoreTable.h"
+#include "tests/support/ScoreRows.h"
 #include "tools/driver/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,8 @@ Bytes defaultFile() {
     return out;
 }
 
-Bytes recordBytes(const Bytes& file, std::size_t index) {
-    return TempDir::record(file, index);
-}
-
-std::vector<std::uint32_t> row(const ScoreTable& table, std::uint32_t digits) {
-    return {table.record(digits, ScoreRank::Best).attempts,
-            table.record(digits, ScoreRank::VeryGood).attempts,
-            table.record(digits, ScoreRank::Good).attempts};
-}
+using scoreRows::recordBytes;
+using scoreRows::row;
 
 class ScoreTableTest : public ::testing::Test {
 protected:
