@@ -54,12 +54,12 @@ public:
     }
 
     UiDriver::Until logOpen() {
-        return ui.until([this] { return logWindow() != nullptr && logWindow()->isActiveWindow(); },
+        return ui.until([] { return logWindow() != nullptr && logWindow()->isActiveWindow(); },
                         "the log to open with the keyboard");
     }
 
     UiDriver::Until rows(int count) {
-        return ui.until([this, count] { return list() != nullptr && list()->count() == count; },
+        return ui.until([count] { return list() != nullptr && list()->count() == count; },
                         std::to_string(count) + " rows in the log");
     }
 };
