@@ -262,3 +262,37 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         EXPECT_EQ(t.logShown().status, "Not solved: the secret was 35802");
     });
 }
+
+// Only a guess that an earlier row rules out is marked; the count follows every guess.
+TEST_F(GuessLogTest, OnlyTheGuessThatContradictsAnEarlierRowIsMarked) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.ui.settled();
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.startKnownGame(); // secret 3580246899
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        const struct {
+            const char* typed;
+            const char* row;
+            const char* count;
+        } turns[] = {
+            {"1234", "      1  1234            0     1", "3048"},
+            // As the secret, 5678 would have scored 1234 with no cow.
+            {"5678", "      2  5678            0     2  \u00D7", "768"},
+            {"8503", "      3  8503            1     3", "4"},
+        };
+        int scored = 0;
+        for (const auto& turn : turns) {
+            t.ui.type(guess, turn.typed);
+            co_await t.rows(++scored);
+            const std::string counted = std::string("Secrets still possible: ") + turn.count;
+            co_await t.ui.until(
+                [&] { return t.logShown().status.find(counted) != std::string::npos; }, counted);
+            EXPECT_EQ(t.logShown().rows.back(), turn.row);
+        }
+        EXPECT_EQ(t.logShown().rows[0], turns[0].row) << "an earlier row keeps its look";
+        EXPECT_EQ(t.logShown().rows[1], turns[1].row);
+    });
+}
