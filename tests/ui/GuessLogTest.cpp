@@ -58,6 +58,15 @@ public:
                         "the log to open with the keyboard");
     }
 
+    // Opens the log, goes back to the main window and starts a game whose secret is 3580246899.
+    Script startWithTheLogOpen() {
+        co_await ui.settled();
+        ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await logOpen();
+        ui.post([this] { window->activateWindow(); });
+        co_await startKnownGame();
+    }
+
     UiDriver::Until rows(int count) {
         return ui.until([count] { return list() != nullptr && list()->count() == count; },
                         std::to_string(count) + " rows in the log");
@@ -223,11 +232,7 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
 TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithTheGame) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
-        co_await t.ui.settled();
-        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
-        co_await t.logOpen();
-        t.ui.post([&t] { t.window->activateWindow(); });
-        co_await t.startKnownGame(); // secret 3580246899
+        co_await t.startWithTheLogOpen(); // secret 3580246899
         QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         t.ui.type(guess, "35a0");
         co_await t.rows(1);
@@ -267,11 +272,7 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
 TEST_F(GuessLogTest, OnlyTheGuessThatContradictsAnEarlierRowIsMarked) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
-        co_await t.ui.settled();
-        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
-        co_await t.logOpen();
-        t.ui.post([&t] { t.window->activateWindow(); });
-        co_await t.startKnownGame(); // secret 3580246899
+        co_await t.startWithTheLogOpen(); // secret 3580246899
         QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         const struct {
             const char* typed;
