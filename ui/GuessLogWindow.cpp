@@ -89,9 +89,8 @@ std::string GuessLogWindow::latestResult() {
     }
     const GuessLog::Entry& latest = log_.entries().back();
     std::string text = resultText(latest.attempt, latest.bulls, latest.cows);
-    if (log_.counted() && log_.possibleSecrets()) {
-        const auto possible = *log_.possibleSecrets();
-        text += ". " + counted(possible, "secret", "secrets") + " still possible.";
+    if (const auto possible = log_.possibleSecrets()) {
+        text += ". " + possibleText(*possible) + ".";
     }
     return text;
 }

@@ -12,3 +12,7 @@ std::string resultText(std::uint32_t attempt, std::uint32_t bulls, std::uint32_t
     }
     return text + counted(bulls, "bull", "bulls") + ", " + counted(cows, "cow", "cows");
 }
+
+std::string possibleText(std::uint64_t secrets) {
+    return counted(secrets, "secret", "secrets") + " still possible";
+}

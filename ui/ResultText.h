@@ -8,5 +8,7 @@
 // or with the guess, "Attempt 3: 0853, 2 bulls, 1 cow".
 std::string resultText(std::uint32_t attempt, std::uint32_t bulls, std::uint32_t cows,
                        std::string_view guess = {});
+// What a guess leaves open, for players who cannot see the log: "12 secrets still possible".
+std::string possibleText(std::uint64_t secrets);
 // "1 attempt", "3 attempts".
 std::string counted(std::uint64_t count, const char* one, const char* many);

@@ -267,15 +267,8 @@ void Dialog::defaultMessage(Message& message) {
 }
 
 void Dialog::defaultSysCommand(unsigned command) {
-    if (window_ == nullptr) {
-        return;
-    }
-    const auto which = static_cast<SysCommand>(command & sysCommandMask);
-    if (which == SysCommand::Close) {
-        Message cancel{Notification::Clicked, idCancel};
-        sendMessage(cancel);
-    } else {
-        window_->systemCommand(which);
+    if (window_ != nullptr) {
+        window_->systemCommand(static_cast<SysCommand>(command & sysCommandMask));
     }
 }
 

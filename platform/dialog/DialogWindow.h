@@ -47,7 +47,7 @@ public:
     void showSystemMenu(QPoint globalPosition);
     // Where the controls stand on the screen, all in one rectangle.
     QRect screenArea(std::span<const ItemId> ids) const;
-    // What the system menu does to the window itself, Close apart.
+    // What the system menu does to the window; Close goes through the dialog's Cancel.
     void systemCommand(SysCommand command);
     // Runs task after the window's pending repaints, from the event loop.
     void runLater(std::function<void()> task);
