@@ -34,6 +34,14 @@ char secretAt(std::string_view secret, std::uint32_t i) {
 
 } // namespace
 
+std::string GameState::secretAsRead(std::string_view secret, std::uint32_t digitCount) {
+    std::string read(digitCount, '0');
+    for (std::uint32_t i = 0; i < digitCount; ++i) {
+        read[i] = secretAt(secret, i);
+    }
+    return read;
+}
+
 GameState::Score GameState::score(std::string_view secret, std::string_view guess,
                                   std::uint32_t digitCount) {
     Score result;

@@ -35,6 +35,8 @@ public:
     // is a cow. A secret shorter than digitCount reads '0' beyond its end, a short guess reads
     // nothing there.
     static Score score(std::string_view secret, std::string_view guess, std::uint32_t digitCount);
+    // The secret as a game of digitCount digits reads it, missing digits included.
+    static std::string secretAsRead(std::string_view secret, std::uint32_t digitCount);
 
     // Scores guessText, which the caller guarantees holds digitCount characters.
     void scoreGuess();

@@ -52,9 +52,7 @@ void GuessLog::abandon() {
         return;
     }
     status_ = Status::Unsolved;
-    // As the game read it: a nine-digit secret of a ten-digit game ends in '0'.
-    unsolvedSecret_ = secret_.substr(0, digitCount_);
-    unsolvedSecret_.resize(digitCount_, '0');
+    unsolvedSecret_ = GameState::secretAsRead(secret_, digitCount_);
 }
 
 void GuessLog::add(const GameState& game) {

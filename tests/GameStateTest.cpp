@@ -128,3 +128,10 @@ TEST(GameStateTest, ScoreGuessNineDigitSecretIsWinnableInATenDigitGame) {
         EXPECT_EQ(state.cows, 1u);
     }
 }
+
+// What the log shows of an unsolved game's secret: as many digits as the game had, a missing
+// tenth read as 0.
+TEST(GameStateTest, TheSecretIsReadToTheDigitCount) {
+    EXPECT_EQ(GameState::secretAsRead("3580246899", 4), "3580");
+    EXPECT_EQ(GameState::secretAsRead("675968967", 10), "6759689670");
+}
