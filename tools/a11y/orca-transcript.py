@@ -52,6 +52,13 @@ STEPS = [
     ("Escape", [MAIN_WINDOW]),
     ("F1", [ABOUT]),
     ("Escape", [MAIN_WINDOW]),
+    ("alt+h", ["About Zareduz."]),
+    ("Down", ["How to Play."]),
+    # How to Play: a read-only text that Orca reads line by line, as it wraps on screen.
+    ("Return", ["Zareduz How to Play dialog.", "How to Play read only text.",
+                "The computer picks a secret of 4 to 10 digits; find it."]),
+    ("Down", ["in as few attempts as you can."]),
+    ("Escape", [MAIN_WINDOW]),
 ]
 
 
