@@ -2,7 +2,6 @@
 
 #include "platform/dialog/Dialog.h"
 #include "res/GuessLogTemplate.h"
-#include "res/MainDialogTemplate.h"
 #include "ui/ResultText.h"
 
 #include <algorithm>
@@ -66,11 +65,11 @@ std::string footOf(const GuessLog& log) {
 GuessLogWindow::GuessLogWindow() : list_(guessLog::look) {
 }
 
-void GuessLogWindow::toggle(Dialog& beside) {
+void GuessLogWindow::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
     if (list_.isOpen()) {
         list_.close();
     } else {
-        beside.openBeside(list_, mainDialog::keepInSight);
+        beside.openBeside(list_, keepInSight);
     }
 }
 

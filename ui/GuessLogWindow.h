@@ -2,8 +2,10 @@
 
 #include "engine/GameEvent.h"
 #include "engine/GuessLog.h"
+#include "platform/dialog/ItemId.h"
 #include "platform/dialog/ListWindow.h"
 
+#include <span>
 #include <string>
 
 class Dialog;
@@ -16,7 +18,8 @@ class GuessLogWindow {
 public:
     GuessLogWindow();
 
-    void toggle(Dialog& beside);
+    // Opens the log beside a dialog, never over the controls named, or closes it.
+    void toggle(Dialog& beside, std::span<const ItemId> keepInSight);
     void observe(GameEvent event, const GameState& game);
     // The latest guess in words with the count of secrets it leaves, for a screen reader:
     // "Attempt 3: 0 bulls, 4 cows. 12 secrets still possible."

@@ -204,7 +204,7 @@ void MainDialog::onAbout() {
 
 // The log sits beside the main window; the game goes on whether it is open or not.
 void MainDialog::onGuessLog() {
-    logWindow_.toggle(*this);
+    logWindow_.toggle(*this, mainDialog::keepInSight);
 }
 
 // The rules stay open beside the game, as the log does.

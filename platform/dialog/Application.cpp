@@ -40,8 +40,10 @@ void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& m
     for (const QString& held : heldMessages()) {
         said.push_back(held.toStdString());
     }
-    const std::string line =
-        NoWindowReason::describe(said, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    const std::string program =
+        currentApplication != nullptr ? currentApplication->title() : std::string();
+    const std::string line = NoWindowReason::describe(program, said, std::getenv("DISPLAY"),
+                                                      std::getenv("WAYLAND_DISPLAY"));
     std::fprintf(stderr, "%s\n", line.c_str());
     std::_Exit(1);
 }

@@ -82,7 +82,7 @@ public:
         const QMargins margins = layout->contentsMargins();
         const int chrome = margins.left() + margins.right() + 2 * list_->frameWidth() +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-        wanted_ = textWidth(fixed, look.widestRow) + chrome;
+        setWantedWidth(textWidth(fixed, look.widestRow) + chrome);
         setMinimumWidth(textWidth(fixed, look.narrowest) + chrome);
     }
 
@@ -100,14 +100,12 @@ public:
     }
 
 protected:
-    QSize wanted() const override { return {wanted_, owner()->window()->height()}; }
     void takeFocus() override { list_->setFocus(Qt::ActiveWindowFocusReason); }
 
 private:
     QLabel* titles_;
     QListWidget* list_;
     QLabel* status_;
-    int wanted_ = 0;
 };
 
 // The window goes with its owner or with the keeper; the pointer then reads null.

@@ -55,11 +55,13 @@ std::string displayNamed(const char* x11, const char* wayland) {
 
 } // namespace
 
-std::string NoWindowReason::describe(const std::vector<std::string>& qtSaid, const char* x11,
+std::string NoWindowReason::describe(const std::string& program,
+                                     const std::vector<std::string>& qtSaid, const char* x11,
                                      const char* wayland) {
     if (!isSet(x11) && !isSet(wayland)) {
-        return "zareduz: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); the "
-               "game needs a graphical desktop";
+        return program +
+               ": cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); the game "
+               "needs a graphical desktop";
     }
     std::vector<std::string> reasons;
     for (const std::string& said : qtSaid) {
@@ -68,7 +70,7 @@ std::string NoWindowReason::describe(const std::vector<std::string>& qtSaid, con
             reasons.push_back(reason);
         }
     }
-    std::string line = "zareduz: cannot open a window on " + displayNamed(x11, wayland);
+    std::string line = program + ": cannot open a window on " + displayNamed(x11, wayland);
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         line += (i == 0 ? ": " : "; ") + reasons[i];
     }

@@ -7,7 +7,8 @@
 // names and what Qt said about it while connecting, such as a platform plugin that is not
 // installed ("wayland" without qt6-wayland) or an X server that refused the connection.
 struct NoWindowReason {
-    // x11 and wayland are the values of DISPLAY and WAYLAND_DISPLAY, null when not set.
-    static std::string describe(const std::vector<std::string>& qtSaid, const char* x11,
-                                const char* wayland);
+    // The line begins with the program's name; x11 and wayland are the values of DISPLAY and
+    // WAYLAND_DISPLAY, null when not set.
+    static std::string describe(const std::string& program, const std::vector<std::string>& qtSaid,
+                                const char* x11, const char* wayland);
 };

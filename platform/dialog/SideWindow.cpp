@@ -28,7 +28,7 @@ void SideWindow::openBeside(const QRect& keepClear) {
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const QRect placed =
-        Placement::beside(outer, wanted().grownBy(frame),
+        Placement::beside(outer, QSize(wantedWidth_, inner.height()).grownBy(frame),
                           minimumWidth() + frame.left() + frame.right(), available, keepClear);
     setGeometry(placed.marginsRemoved(frame));
     show();

@@ -18,12 +18,14 @@ public:
     void openBeside(const QRect& keepClear);
 
 protected:
-    // The client area's size it asks for; it may be narrowed down to its minimum width.
-    virtual QSize wanted() const = 0;
+    // The client area's width it asks for, as tall as its owner; it may be narrowed down to its
+    // minimum width.
+    void setWantedWidth(int width) { wantedWidth_ = width; }
     virtual void takeFocus() = 0;
     // Escape, the close box and the keys all end here. The keyboard goes back to the owner.
     void done(int result) override;
 
 private:
     QPointer<QWidget> owner_;
+    int wantedWidth_ = 0;
 };

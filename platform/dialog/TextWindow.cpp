@@ -21,12 +21,11 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(text_);
         const QFontMetrics metrics(text_->font());
-        wanted_ = metrics.averageCharWidth() * look.columns;
+        setWantedWidth(metrics.averageCharWidth() * look.columns);
         setMinimumWidth(metrics.averageCharWidth() * look.columns / 2);
     }
 
 protected:
-    QSize wanted() const override { return {wanted_, owner()->window()->height()}; }
     void takeFocus() override {
         text_->setFocus(Qt::ActiveWindowFocusReason);
         text_->moveCursor(QTextCursor::Start);
@@ -34,7 +33,6 @@ protected:
 
 private:
     QPlainTextEdit* text_;
-    int wanted_ = 0;
 };
 
 SideWindow* TextWindow::build(QWidget& owner) {

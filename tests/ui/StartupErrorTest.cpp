@@ -157,6 +157,6 @@ TEST(StartupErrorTest, WithoutAWindowTheLineNamesTheDisplayAndQtsReason) {
          "not connect to the X display \":7\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NoWindowReason::describe(c.said, c.x11, c.wayland), c.line);
+        EXPECT_EQ(NoWindowReason::describe("zareduz", c.said, c.x11, c.wayland), c.line);
     }
 }
