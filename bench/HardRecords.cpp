@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint32_t digits = 10;
 constexpr std::uint32_t guessCount = 30;
-constexpr const char* generatedSecret = "3580246899"; // GameState::generateSecret(2)
 
 using Record = std::vector<GuessLog::Entry>;
 using Maker = std::function<std::string(std::mt19937&)>;
@@ -64,13 +63,22 @@ GuessLog::Entry scored(const std::string& secret, const std::string& guess, std:
     return {attempt, guess, score.bulls, score.cows};
 }
 
-Record replay(const Found& found) {
+Record scoredAgainst(const std::string& secret, const std::vector<std::string>& guesses) {
     Record record;
-    for (const char* guess : found.guesses) {
-        record.push_back(
-            scored(found.secret, guess, static_cast<std::uint32_t>(record.size() + 1)));
+    for (const std::string& guess : guesses) {
+        record.push_back(scored(secret, guess, static_cast<std::uint32_t>(record.size() + 1)));
     }
     return record;
+}
+
+// The secret of the game's draw 2, which the drawn records are scored against.
+std::string generatedSecret() {
+    return GameState::generateSecret(2);
+}
+
+Record replay(const Found& found) {
+    return scoredAgainst(found.secret,
+                         std::vector<std::string>(found.guesses.begin(), found.guesses.end()));
 }
 
 // Each guess the one of twelve drawn that leaves the most secrets: long games that still allow
@@ -142,22 +150,14 @@ std::string mixed(std::mt19937& random) {
 }
 
 Record repeated(const std::string& guess) {
-    Record record;
-    while (record.size() < guessCount) {
-        record.push_back(
-            scored(generatedSecret, guess, static_cast<std::uint32_t>(record.size() + 1)));
-    }
-    return record;
+    return scoredAgainst(generatedSecret(), std::vector<std::string>(guessCount, guess));
 }
 
 Record drawn(const Maker& make, std::uint32_t seed) {
     std::mt19937 random(seed);
-    Record record;
-    while (record.size() < guessCount) {
-        record.push_back(
-            scored(generatedSecret, make(random), static_cast<std::uint32_t>(record.size() + 1)));
-    }
-    return record;
+    std::vector<std::string> guesses(guessCount);
+    std::generate(guesses.begin(), guesses.end(), [&] { return make(random); });
+    return scoredAgainst(generatedSecret(), guesses);
 }
 
 } // namespace
@@ -179,11 +179,11 @@ std::vector<GuessLog::Entry> HardRecords::make(Kind kind) {
     case Kind::OneGuessRepeated:
         return repeated("0011223344");
     case Kind::ManyLeftMixed:
-        return leaveMost(generatedSecret, mixed, 2);
+        return leaveMost(generatedSecret(), mixed, 2);
     case Kind::ManyLeftFewDigits:
-        return leaveMost(generatedSecret, fewDigits, 3);
+        return leaveMost(generatedSecret(), fewDigits, 3);
     case Kind::ManyLeftSparse:
-        return leaveMost(generatedSecret, sparse, 4);
+        return leaveMost(generatedSecret(), sparse, 4);
     case Kind::AllDifferentDigits:
         return leaveMost("7350918246", permutation, 5);
     case Kind::TypicalGame:

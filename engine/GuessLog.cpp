@@ -72,9 +72,11 @@ void GuessLog::add(const GameState& game) {
     possible_.reset();
 }
 
-void GuessLog::settleCount() {
-    if (countPending_) {
-        possible_ = SecretCounter::count(digitCount_, entries_);
-        countPending_ = false;
+bool GuessLog::settleCount() {
+    if (!countPending_) {
+        return false;
     }
+    possible_ = SecretCounter::count(digitCount_, entries_);
+    countPending_ = false;
+    return true;
 }

@@ -29,9 +29,8 @@ public:
 
     // Counts the secrets still possible, when the latest guess asks for it. Kept apart from
     // observe because at ten digits it takes some milliseconds, which the counters shown after
-    // a guess should not wait for.
-    void settleCount();
-    bool countPending() const { return countPending_; }
+    // a guess should not wait for. Returns whether it counted.
+    bool settleCount();
     // Whether the count means anything: not after a change of the digit count in mid-game.
     bool counted() const { return !digitsChanged_; }
     std::optional<std::uint64_t> possibleSecrets() const { return possible_; }

@@ -27,6 +27,9 @@ HalfStates::Keys HalfStates::keysFor(const ScoreConstraints& constraints) {
             keys.weights[j] = z ^ (z >> 31);
         }
     }
+    for (std::size_t j = 0; j < keys.weights.size(); ++j) {
+        keys.target += constraints.bullTargets()[j] * keys.weights[j];
+    }
     return keys;
 }
 
@@ -82,7 +85,7 @@ void HalfStates::visitEndKeys(const std::function<void(std::uint64_t key, std::u
     for (std::uint32_t state = 0; state < states_.size(); ++state) {
         for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
             const auto kind = static_cast<std::uint32_t>(std::countr_zero(kinds));
-            visit(states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind], state, kind);
+            visit(keyAfter(state, level, kind), state, kind);
         }
     }
 }
@@ -94,8 +97,8 @@ HalfStates::End HalfStates::end(std::uint32_t state, std::uint32_t kind) {
     for (const std::uint32_t j : constraints_.bullsFor(first_ + level, kind)) {
         ++grownBulls_[j];
     }
-    return {states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind], grownBulls_.data(),
-            states_.masks[state] | 1u << kind, states_.strings[state]};
+    return {keyAfter(state, level, kind), grownBulls_.data(), states_.masks[state] | 1u << kind,
+            states_.strings[state]};
 }
 
 void HalfStates::extend(std::uint32_t level) {
@@ -140,7 +143,7 @@ bool HalfStates::grow(std::uint32_t state, std::uint32_t kind, std::uint32_t lev
     if (constraints_.missingDigits()[grownMask_] > positionsLeft) {
         return false;
     }
-    grownKey_ = states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind];
+    grownKey_ = keyAfter(state, level, kind);
     grownTotal_ = bounds_.grow(states_.bulls.data() + std::size_t{state} * guesses_,
                                states_.totals[state], level, kind, grownBulls_.data());
     return grownTotal_ != BullBounds::noTotal;

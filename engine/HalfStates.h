@@ -23,6 +23,7 @@ public:
     struct Keys {
         std::vector<std::uint64_t> weights;
         bool exact = false;
+        std::uint64_t target = 0; // the key of the record's own bulls
     };
     static Keys keysFor(const ScoreConstraints& constraints);
 
@@ -62,6 +63,10 @@ private:
         void clear();
     };
 
+    // The key of a state with one more digit of that kind at that level.
+    std::uint64_t keyAfter(std::uint32_t state, std::uint32_t level, std::uint32_t kind) const {
+        return states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind];
+    }
     void extend(std::uint32_t level);
     void append(Level& level) const;
     // The state with one more digit, in the grown* members; false when no secret can hold it.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <compare>
 #include <stdexcept>
-#include <tuple>
 
 namespace {
 
@@ -19,10 +19,7 @@ struct ScoreConstraints::Row {
     std::array<int, GameState::maxDigits> digit{};
     std::uint32_t bulls = 0;
     std::uint64_t total = 0; // bulls plus cows, wide so that no record can wrap it
-    bool operator==(const Row&) const = default;
-    bool operator<(const Row& other) const {
-        return std::tie(digit, bulls, total) < std::tie(other.digit, other.bulls, other.total);
-    }
+    auto operator<=>(const Row&) const = default;
 };
 
 ScoreConstraints::ScoreConstraints(std::uint32_t digitCount,

@@ -33,18 +33,15 @@ Members groupLeft(const ScoreConstraints& constraints, const HalfStates::Keys& k
 Members groupRight(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
                    const RowSet& groups) {
     const std::uint8_t* targets = constraints.bullTargets().data();
-    std::uint64_t targetKey = 0;
-    for (std::uint32_t j = 0; j < constraints.bullGuessCount(); ++j) {
-        targetKey += targets[j] * keys.weights[j];
-    }
     HalfStates right(constraints, keys, constraints.digitCount() / 2, constraints.digitCount());
     Members members;
     right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t kind) {
-        if (!groups.mayHold(targetKey - key)) {
+        const std::uint64_t rest = keys.target - key;
+        if (!groups.mayHold(rest)) {
             return;
         }
         const HalfStates::End end = right.end(state, kind);
-        const std::uint32_t group = groups.findRest(targetKey - key, end.bulls, targets);
+        const std::uint32_t group = groups.findRest(rest, end.bulls, targets);
         if (group != RowSet::none) {
             members.push_back({group, {end.mask, end.strings}});
         }
@@ -88,7 +85,7 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount,
 bool SecretCounter::fitsEarlier(std::string_view guess, std::uint32_t digitCount,
                                 std::span<const GuessLog::Entry> earlier) {
     return std::all_of(earlier.begin(), earlier.end(), [&](const GuessLog::Entry& entry) {
-        const GameState::Score score = GameState::score(guess, entry.guess, digitCount);
-        return score.bulls == entry.bulls && score.cows == entry.cows;
+        return GameState::score(guess, entry.guess, digitCount) ==
+               GameState::Score{entry.bulls, entry.cows};
     });
 }

@@ -30,7 +30,6 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 namespace fs = std::filesystem;
 
-using scoreRows::recordBytes;
 using scoreRows::row;
 
 // The score file when it is not what the table expects: a directory, a device, a FIFO, a full
@@ -88,7 +87,8 @@ TEST_F(ScoreFileFaultsTest, AWriteThatCannotGrowTheFileFailsAndKeepsTheTable) {
     }
     fs::remove("hiscr.dat");
     table.saveTable();
-    EXPECT_EQ(recordBytes(TempDir::read("hiscr.dat"), 0)[0], 2) << "the next open starts afresh";
+    EXPECT_EQ(TempDir::record(TempDir::read("hiscr.dat"), 0)[0], 2)
+        << "the next open starts afresh";
 }
 
 namespace {

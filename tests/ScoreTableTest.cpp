@@ -27,7 +27,6 @@ Bytes defaultFile() {
     return out;
 }
 
-using scoreRows::recordBytes;
 using scoreRows::row;
 
 class ScoreTableTest : public ::testing::Test {
@@ -159,8 +158,8 @@ TEST_F(ScoreTableTest, ShortNameLeavesOldBytesBehindItsTerminator) {
     table.saveTable();
     const Bytes expected = {1,   0,   0,   0, 'A', 'n', 'n', 0, 'y', 'm',
                             'o', 'u', 's', 0, 0,   0,   0,   0, 0,   0};
-    EXPECT_EQ(recordBytes(TempDir::read("hiscr.dat"), 0), expected);
-    EXPECT_EQ(recordBytes(TempDir::read("hiscr.dat"), 1), defaultRecord);
+    EXPECT_EQ(TempDir::record(TempDir::read("hiscr.dat"), 0), expected);
+    EXPECT_EQ(TempDir::record(TempDir::read("hiscr.dat"), 1), defaultRecord);
 }
 
 TEST_F(ScoreTableTest, LongNamesStayInsideTheirField) {
@@ -170,9 +169,9 @@ TEST_F(ScoreTableTest, LongNamesStayInsideTheirField) {
     const Bytes file = TempDir::read("hiscr.dat");
     const Bytes expected = {0xE7, 3,   0,   0,   'A', 'B', 'C', 'D', 'E', 'F',
                             'G',  'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0};
-    EXPECT_EQ(recordBytes(file, 4), expected);
+    EXPECT_EQ(TempDir::record(file, 4), expected);
     for (std::size_t k : {3u, 5u}) {
-        EXPECT_EQ(recordBytes(file, k), defaultRecord) << k;
+        EXPECT_EQ(TempDir::record(file, k), defaultRecord) << k;
     }
     EXPECT_EQ(table.record(5, ScoreRank::VeryGood).nameText(), "ABCDEFGHIJKLMNO");
 }

@@ -27,8 +27,8 @@ bool fits(const std::string& secret, const Record& record, std::uint32_t digits)
         if (bulls(secret, entry.guess) != entry.bulls) {
             return false;
         }
-        const GameState::Score score = GameState::score(secret, entry.guess, digits);
-        if (score.bulls != entry.bulls || score.cows != entry.cows) {
+        if (GameState::score(secret, entry.guess, digits) !=
+            GameState::Score{entry.bulls, entry.cows}) {
             return false;
         }
     }

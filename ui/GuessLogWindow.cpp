@@ -82,8 +82,7 @@ std::string GuessLogWindow::latestResult() {
     if (log_.entries().empty()) {
         return {};
     }
-    if (log_.countPending()) {
-        log_.settleCount();
+    if (log_.settleCount()) {
         show();
     }
     const GuessLog::Entry& latest = log_.entries().back();

@@ -135,7 +135,7 @@ std::span<const PlayedGames::Game> PlayedGames::all() {
 }
 
 std::string PlayedGames::secretOf(const Game& game, std::uint32_t digits) {
-    return (GameState::generateSecret(game.draw) + "0").substr(0, digits);
+    return GameState::secretAsRead(GameState::generateSecret(game.draw), digits);
 }
 
 std::vector<GuessLog::Entry> PlayedGames::play(const Game& game, std::uint32_t digits) {
