@@ -2,6 +2,7 @@
 
 #include "engine/GameEvent.h"
 #include "engine/GameState.h"
+#include "engine/ScoredGuess.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,15 +14,7 @@
 // follows the game through its events; the guess log window only shows it.
 class GuessLog {
 public:
-    struct Entry {
-        std::uint32_t attempt = 0;
-        std::string guess; // as typed and scored
-        std::uint32_t bulls = 0;
-        std::uint32_t cows = 0;
-        // false when, taken as the secret, the guess would have scored an earlier guess
-        // differently: the player could have known it was not the secret.
-        bool couldBeSecret = true;
-    };
+    using Entry = ScoredGuess;
 
     enum class Status { NoGame, Playing, Won, Unsolved };
 

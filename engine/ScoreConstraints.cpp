@@ -22,8 +22,7 @@ struct ScoreConstraints::Row {
     auto operator<=>(const Row&) const = default;
 };
 
-ScoreConstraints::ScoreConstraints(std::uint32_t digitCount,
-                                   std::span<const GuessLog::Entry> scored)
+ScoreConstraints::ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored)
     : digitCount_(digitCount) {
     if (digitCount > GameState::maxDigits) {
         throw std::invalid_argument("ScoreConstraints: more digits than a game has");
@@ -44,11 +43,10 @@ std::uint32_t ScoreConstraints::reachable(std::uint32_t guess, std::uint32_t fir
 }
 
 // Repeated rows say nothing new and are dropped.
-std::vector<ScoreConstraints::Row>
-ScoreConstraints::readRows(std::span<const GuessLog::Entry> scored) {
+std::vector<ScoreConstraints::Row> ScoreConstraints::readRows(std::span<const ScoredGuess> scored) {
     std::vector<Row> rows;
     rows.reserve(scored.size());
-    for (const GuessLog::Entry& entry : scored) {
+    for (const ScoredGuess& entry : scored) {
         Row row;
         row.digit.fill(-1);
         for (std::uint32_t i = 0; i < digitCount_ && i < entry.guess.size(); ++i) {

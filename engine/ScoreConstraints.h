@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GuessLog.h"
+#include "engine/ScoredGuess.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@
 // and a set of digits is a mask over those kinds.
 class ScoreConstraints {
 public:
-    ScoreConstraints(std::uint32_t digitCount, std::span<const GuessLog::Entry> scored);
+    ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored);
 
     // True when no string of digitCount digits fits the record.
     bool impossible() const { return impossible_; }
@@ -46,7 +46,7 @@ public:
 private:
     struct Row;
 
-    std::vector<Row> readRows(std::span<const GuessLog::Entry> scored);
+    std::vector<Row> readRows(std::span<const ScoredGuess> scored);
     void findAllowedSets(const std::vector<Row>& rows);
     void renumberKinds(const std::vector<std::uint8_t>& rawAllowed, std::uint32_t used);
     void findMissingDigits();

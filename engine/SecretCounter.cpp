@@ -66,8 +66,7 @@ std::uint64_t joinGroups(const ScoreConstraints& constraints, std::uint32_t grou
 
 } // namespace
 
-std::uint64_t SecretCounter::count(std::uint32_t digitCount,
-                                   std::span<const GuessLog::Entry> scored) {
+std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const ScoredGuess> scored) {
     const ScoreConstraints constraints(digitCount, scored);
     if (constraints.impossible()) {
         return 0;
@@ -83,8 +82,8 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount,
 }
 
 bool SecretCounter::fitsEarlier(std::string_view guess, std::uint32_t digitCount,
-                                std::span<const GuessLog::Entry> earlier) {
-    return std::all_of(earlier.begin(), earlier.end(), [&](const GuessLog::Entry& entry) {
+                                std::span<const ScoredGuess> earlier) {
+    return std::all_of(earlier.begin(), earlier.end(), [&](const ScoredGuess& entry) {
         return GameState::score(guess, entry.guess, digitCount) ==
                GameState::Score{entry.bulls, entry.cows};
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GuessLog.h"
+#include "engine/ScoredGuess.h"
 
 #include <cstdint>
 #include <span>
@@ -18,10 +18,10 @@ public:
     // The strings of digitCount digits (0-9) that score every entry of scored exactly as it was
     // scored, by GameState's rule. digitCount is at most GameState::maxDigits; more throws
     // std::invalid_argument.
-    static std::uint64_t count(std::uint32_t digitCount, std::span<const GuessLog::Entry> scored);
+    static std::uint64_t count(std::uint32_t digitCount, std::span<const ScoredGuess> scored);
 
     // Whether the guess, taken as the secret, would have scored every earlier entry as it was
     // scored; one that would not is a guess the player could have known was not the secret.
     static bool fitsEarlier(std::string_view guess, std::uint32_t digitCount,
-                            std::span<const GuessLog::Entry> earlier);
+                            std::span<const ScoredGuess> earlier);
 };
