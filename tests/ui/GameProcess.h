@@ -55,6 +55,8 @@ public:
         return true;
     }
     bool waitForEnd(int ms = timeoutMs) { return process_.waitForFinished(ms); }
+    // Whether the program has ended by now, looked at without waiting.
+    bool ended() { return !running() || process_.waitForFinished(0); }
 
 private:
     static constexpr int timeoutMs = 30000;
