@@ -135,7 +135,7 @@ public:
 private:
     void poll();
     void runWhen(const std::function<bool()>& condition, const std::function<void()>& action,
-                 int triesLeft);
+                 std::chrono::steady_clock::time_point deadline);
     void timedOut();
 
     std::chrono::milliseconds timeout_;
