@@ -3,7 +3,6 @@
 // place, it has on a plain desktop. The plain rendering comes from this same program, run again
 // without the theme.
 #include "res/HallOfFameTemplate.h"
-#include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
@@ -125,11 +124,7 @@ Script tour(UiDriver& ui, QStringList& lines) {
     for (const MenuDialog& dialog : menuDialogs) {
         co_await describeFromMenu(ui, main, dialog, lines);
     }
-    ui.post([] { seedNextDraw(2); });
-    ui.click(UiDriver::control(main, MainId::Start));
-    ui.click(UiDriver::control(main, MainId::Guess));
-    ui.type(UiDriver::control(main, MainId::Guess), "3580");
-    co_await ui.dialog("Zareduz Hall Of Fame");
+    co_await winKnownGame(ui, main, "3580");
     co_await ui.settled();
     describe(UiDriver::activeDialog(), lines);
     ui.keyToFocus(Qt::Key_Escape);

@@ -53,11 +53,7 @@ public:
 
     // Plays a game with the known secret by typing the guesses, and waits for the Hall of Fame.
     UiDriver::Until winKnownGame(const QString& typed, unsigned n = 2) {
-        ui.post([n] { seedNextDraw(n); });
-        ui.click(UiDriver::control(window, MainId::Start));
-        ui.click(UiDriver::control(window, MainId::Guess));
-        ui.type(UiDriver::control(window, MainId::Guess), typed);
-        return ui.dialog("Zareduz Hall Of Fame");
+        return ::winKnownGame(ui, window, typed, n);
     }
 
     // Waits until every other window has closed and the main window has the keyboard again.

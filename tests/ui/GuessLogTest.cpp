@@ -217,9 +217,7 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         EXPECT_EQ(t.logShown().status,
                   "Not solved: the secret was 3580\n\u00D7 could not be the secret");
         EXPECT_EQ(t.logShown().rows.size(), 2u);
-        co_await t.startKnownGame();
-        t.ui.type(guess, "3580");
-        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        co_await t.winKnownGame("3580");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
