@@ -109,8 +109,7 @@ TEST_F(AnnouncementsAndKeysTest, AWholeGameIsPlayedWithoutTheMouse) {
 TEST_F(AnnouncementsAndKeysTest, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
     const int code = play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
-        t.ui.chooseMenu(t.window, "&Game", "Game &Settings");
-        co_await t.ui.dialog("Zareduz Settings");
+        co_await t.openSettings();
         QDialog* settings = UiDriver::activeDialog();
         const auto checked = [settings](ItemId id) {
             return static_cast<QRadioButton*>(UiDriver::control(settings, id))->isChecked();

@@ -88,10 +88,13 @@ public:
         return -1;
     }
 
-    UiDriver::Until openSettings() {
-        ui.chooseMenu(window, "&Game", "Game &Settings");
-        return ui.dialog("Zareduz Settings");
+    // Chooses an item of the main window's menu and waits for the dialog it opens.
+    UiDriver::Until open(const QString& menu, const QString& item, const QString& title) {
+        ui.chooseMenu(window, menu, item);
+        return ui.dialog(title);
     }
+
+    UiDriver::Until openSettings() { return open("&Game", "Game &Settings", "Zareduz Settings"); }
 
     // Chooses a digit count in the Settings dialog and closes it with OK.
     UiDriver::Until chooseDigits(int digits) {

@@ -258,8 +258,7 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         co_await t.rows(1);
 
         // Closing Best Attempts starts the main window afresh: the game is over, unsolved.
-        t.ui.chooseMenu(t.window, "&Game", "&Best Attempts");
-        co_await t.ui.dialog("Zareduz Best Scores");
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
         EXPECT_EQ(t.logShown().status, "Not solved: the secret was 35802");

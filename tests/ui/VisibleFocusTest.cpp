@@ -109,8 +109,7 @@ TEST_F(VisibleFocusTest, TheFocusedFieldAndChoiceDifferFromTheirNeighbours) {
         co_await t.ui.settled();
         expectVisibleFocus(guess, focusedGuess, picture(guess));
 
-        t.ui.chooseMenu(t.window, "&Game", "Game &Settings");
-        co_await t.ui.dialog("Zareduz Settings");
+        co_await t.openSettings();
         t.ui.keyToFocus(Qt::Key_6);
         QWidget* six = GameFixture::choice(6);
         co_await t.ui.until([six] { return six->hasFocus(); }, "the key 6 to reach its choice");
