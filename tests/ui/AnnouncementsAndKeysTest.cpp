@@ -34,7 +34,6 @@ TEST_F(AnnouncementsAndKeysTest, AScoredGuessIsDescribedOnTheGuessFieldAndAnnoun
         auto& t = static_cast<AnnouncementsAndKeysTest&>(g);
         co_await t.startKnownGame();
         QWidget* guess = UiDriver::control(t.window, MainId::Guess);
-        guess->setFocus();
         const auto count = [](QObject* object, QAccessible::Event type) {
             return std::count(events().begin(), events().end(),
                               std::pair<QObject*, QAccessible::Event>(object, type));

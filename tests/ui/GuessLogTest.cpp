@@ -25,11 +25,10 @@ struct Shown {
 class GuessLogTest : public GameFixture {
 public:
     // The log is a window of its own, not a child of the main window.
+    static QWidget* logWindow() { return UiDriver::windowTitled("Zareduz Guess Log"); }
     static QListWidget* list() {
-        QWidget* log = UiDriver::windowTitled("Zareduz Guess Log");
-        return log != nullptr ? log->findChild<QListWidget*>() : nullptr;
+        return logWindow() != nullptr ? logWindow()->findChild<QListWidget*>() : nullptr;
     }
-    static QWidget* logWindow() { return list() != nullptr ? list()->window() : nullptr; }
 
     static Shown logShown() {
         Shown out;
@@ -53,10 +52,7 @@ public:
         return clear;
     }
 
-    UiDriver::Until logOpen() {
-        return ui.until([] { return logWindow() != nullptr && logWindow()->isActiveWindow(); },
-                        "the log to open with the keyboard");
-    }
+    UiDriver::Until logOpen() { return ui.window("Zareduz Guess Log"); }
 
     // Opens the log, goes back to the main window and starts a game whose secret is 3580246899.
     Script startWithTheLogOpen() {

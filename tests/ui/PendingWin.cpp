@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         QDialog* window = UiDriver::activeDialog();
         co_await winKnownGame(ui, window, "3580"); // the secret 3580246899
         QLineEdit* field = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
-        ui.postTo(field, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
-        ui.type(field, name);
+        ui.replaceText(field, name);
         co_await ui.until([field, name] { return field->text() == name; }, "the typed name");
         std::puts("waiting");
         std::fflush(stdout);

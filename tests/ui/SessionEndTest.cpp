@@ -76,8 +76,7 @@ TEST_F(SessionEndTest, TheDesktopsLogoutStoresTheTypedNameAndTheGameGoesOn) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
         QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
-        t.ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
-        t.ui.type(name, "Grace");
+        t.ui.replaceText(name, "Grace");
         co_await t.ui.until([name] { return name->text() == "Grace"; }, "the typed name");
         t.ui.post(logout);
         // The result is stored as by OK; the closing message follows and the game goes on.

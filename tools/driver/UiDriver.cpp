@@ -159,6 +159,11 @@ void UiDriver::type(QWidget* widget, const QString& text) {
     postTo(widget, [text](QWidget* w) { QTest::keyClicks(w, text); });
 }
 
+void UiDriver::replaceText(QLineEdit* field, const QString& text) {
+    postTo(field, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
+    type(field, text);
+}
+
 void UiDriver::key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
     postTo(widget, [key, modifiers](QWidget* w) {
         QTest::keyClick(w, static_cast<Qt::Key>(key), modifiers);
