@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTest>
 
@@ -54,6 +55,22 @@ public:
     // Plays a game with the known secret by typing the guesses, and waits for the Hall of Fame.
     UiDriver::Until winKnownGame(const QString& typed, unsigned n = 2) {
         return ::winKnownGame(ui, window, typed, n);
+    }
+
+    // Plays the script in the palette the desktop gives, then again in a dark one.
+    void inLightAndDark(const std::function<Script(GameFixture&)>& script) {
+        const QPalette original = QApplication::palette();
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        for (const QPalette& palette : {original, dark}) {
+            QApplication::setPalette(palette);
+            play(script);
+        }
+        QApplication::setPalette(original);
     }
 
     // Waits until every other window has closed and the main window has the keyboard again.
