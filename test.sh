@@ -28,8 +28,10 @@ step() { # NAME COMMAND...: runs one check, and notes NAME when it fails
 }
 
 build() { # FOLDER CMAKE_OPTION...: configures and builds under build/check-FOLDER
-    cmake -S . -B "build/check-$1" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
-        cmake --build "build/check-$1"
+    folder=$1
+    shift
+    cmake -S . -B "build/check-$folder" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
+        cmake --build "build/check-$folder"
 }
 
 build_and_test() { # FOLDER CMAKE_OPTION...: builds, then runs the build's tests

@@ -22,9 +22,11 @@ desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$id.metainfo.xml"
 echo "installed files, desktop entry and metainfo: ok"
 
-# Starts a launcher headless, as a player would type it: start_and_check SCORES FOLDER COMMAND
-# [VARIABLE=VALUE...] runs COMMAND from FOLDER and waits for the score file SCORES.
-start_and_check() {
+# Starts a launcher headless, as a player would type it, and waits for its score file:
+# start_game SCORES FOLDER COMMAND [VARIABLE=VALUE...] runs COMMAND from FOLDER in the background,
+# leaves its process id in $pid and returns once SCORES holds its 420 bytes. A game that ends
+# before that fails at once rather than after every try.
+start_game() {
     expected=$1 folder=$2 command=$3
     shift 3
     (cd "$folder" && exec env "$@" QT_QPA_PLATFORM=offscreen "$command" >/dev/null 2>&1) &
@@ -36,6 +38,12 @@ start_and_check() {
         kill -0 $pid 2>/dev/null || fail "$command: the game ended before writing $expected"
         sleep 0.1
     done
+}
+
+# start_and_check SCORES FOLDER COMMAND [VARIABLE=VALUE...]: start_game, then ends the game and
+# checks that no score file landed in FOLDER.
+start_and_check() {
+    start_game "$@"
     kill $pid
     wait $pid 2>/dev/null || true
     [ ! -e "$folder/hiscr.dat" ] || fail "$command: the scores landed in $folder"
@@ -54,15 +62,9 @@ start_and_check "$scratch/c/zareduz/hiscr.dat" "$scratch/bin" ./zareduz XDG_DATA
 # One game for each score folder: a second start through the launcher brings the running game
 # to the front and ends with 0, and the first one goes on.
 mkdir -m 700 "$scratch/run"
-(cd "$scratch" && exec env XDG_DATA_HOME="$scratch/one" XDG_RUNTIME_DIR="$scratch/run" \
-    QT_QPA_PLATFORM=offscreen "$stage/usr/games/zareduz" >/dev/null 2>&1) &
-first=$!
-tries=0
-while [ "$(stat -c %s "$scratch/one/zareduz/hiscr.dat" 2>/dev/null || echo 0)" != 420 ]; do
-    tries=$((tries + 1))
-    [ $tries -lt 200 ] || { kill $first; fail "the first game did not start"; }
-    sleep 0.1
-done
+start_game "$scratch/one/zareduz/hiscr.dat" "$scratch" "$stage/usr/games/zareduz" \
+    XDG_DATA_HOME="$scratch/one" XDG_RUNTIME_DIR="$scratch/run"
+first=$pid
 status=0
 (cd "$scratch/elsewhere" && env XDG_DATA_HOME="$scratch/one" XDG_RUNTIME_DIR="$scratch/run" \
     QT_QPA_PLATFORM=offscreen timeout 10 "$stage/usr/games/zareduz" >/dev/null 2>&1) || status=$?

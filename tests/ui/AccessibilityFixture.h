@@ -42,9 +42,4 @@ public:
     static void setActive(bool active) {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
     }
-
-    UiDriver::Until open(const QString& menu, const QString& item, const QString& title) {
-        ui.chooseMenu(window, menu, item);
-        return ui.dialog(title);
-    }
 };

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMetaEnum>
-#include <QPalette>
 #include <QStyleFactory>
 
 #include <map>
@@ -191,21 +190,12 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
 }
 
 TEST_F(AccessibilityTest, DisplayFieldsAreReadableInLightAndDarkPalettes) {
-    const QPalette original = QApplication::palette();
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::WindowText, Qt::white);
-    for (const QPalette& palette : {original, dark}) {
-        QApplication::setPalette(palette);
-        play([](GameFixture& t) -> Script {
-            co_await t.ui.settled();
-            QWidget* bulls = UiDriver::control(t.window, MainId::Bulls);
-            EXPECT_FALSE(bulls->isEnabled());
-            EXPECT_GE(renderedContrast(bulls), ReadableColours::minimumContrast);
-        });
-    }
-    QApplication::setPalette(original);
+    inLightAndDark([](GameFixture& t) -> Script {
+        co_await t.ui.settled();
+        QWidget* bulls = UiDriver::control(t.window, MainId::Bulls);
+        EXPECT_FALSE(bulls->isEnabled());
+        EXPECT_GE(renderedContrast(bulls), ReadableColours::minimumContrast);
+    });
 }
 
 TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {

@@ -34,7 +34,6 @@ TEST_F(AnnouncementsAndKeysTest, AScoredGuessIsDescribedOnTheGuessFieldAndAnnoun
         auto& t = static_cast<AnnouncementsAndKeysTest&>(g);
         co_await t.startKnownGame();
         QWidget* guess = UiDriver::control(t.window, MainId::Guess);
-        guess->setFocus();
         const auto count = [](QObject* object, QAccessible::Event type) {
             return std::count(events().begin(), events().end(),
                               std::pair<QObject*, QAccessible::Event>(object, type));
@@ -109,8 +108,7 @@ TEST_F(AnnouncementsAndKeysTest, AWholeGameIsPlayedWithoutTheMouse) {
 TEST_F(AnnouncementsAndKeysTest, DigitKeysChooseInSettingsAndWindowKeysOpenAboutAndExit) {
     const int code = play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
-        t.ui.chooseMenu(t.window, "&Game", "Game &Settings");
-        co_await t.ui.dialog("Zareduz Settings");
+        co_await t.openSettings();
         QDialog* settings = UiDriver::activeDialog();
         const auto checked = [settings](ItemId id) {
             return static_cast<QRadioButton*>(UiDriver::control(settings, id))->isChecked();

@@ -3,7 +3,7 @@
 // place, it has on a plain desktop. The plain rendering comes from this same program, run again
 // without the theme.
 #include "res/HallOfFameTemplate.h"
-#include "res/MainDialogTemplate.h"
+#include "tests/ui/Ink.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 namespace {
 
@@ -31,41 +30,12 @@ constexpr const char* describeOption = "--describe";
 // Where a label's text has ink: the bands of rows, and the first and last column.
 QString inkOf(QLabel* label) {
     const QImage image = label->grab().toImage();
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) {
-            background = colour;
-            most = count;
-        }
-    }
+    const Ink ink = Ink::in(image, Ink::commonest(image));
     QString rows;
-    int left = image.width();
-    int right = -1;
-    int bandStart = -1;
-    for (int y = 0; y <= image.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; y < image.height() && x < image.width(); ++x) {
-            if (image.pixel(x, y) != background) {
-                ink = true;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        if (ink && bandStart < 0) {
-            bandStart = y;
-        } else if (!ink && bandStart >= 0) {
-            rows += QString(" %1-%2").arg(bandStart).arg(y - 1);
-            bandStart = -1;
-        }
+    for (const auto& [first, last] : ink.bands) {
+        rows += QString(" %1-%2").arg(first).arg(last);
     }
-    return QString("ink rows%1, columns %2-%3").arg(rows).arg(left).arg(right);
+    return QString("ink rows%1, columns %2-%3").arg(rows).arg(ink.left).arg(ink.right);
 }
 
 // One line for the window's size, one for each control's place, one for each text's ink.
@@ -125,11 +95,7 @@ Script tour(UiDriver& ui, QStringList& lines) {
     for (const MenuDialog& dialog : menuDialogs) {
         co_await describeFromMenu(ui, main, dialog, lines);
     }
-    ui.post([] { seedNextDraw(2); });
-    ui.click(UiDriver::control(main, MainId::Start));
-    ui.click(UiDriver::control(main, MainId::Guess));
-    ui.type(UiDriver::control(main, MainId::Guess), "3580");
-    co_await ui.dialog("Zareduz Hall Of Fame");
+    co_await winKnownGame(ui, main, "3580");
     co_await ui.settled();
     describe(UiDriver::activeDialog(), lines);
     ui.keyToFocus(Qt::Key_Escape);

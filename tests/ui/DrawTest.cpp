@@ -65,8 +65,7 @@ TEST_F(DrawTest, TheDrawFollowsTheClockSeededAtEachInitialization) {
         EXPECT_EQ(t.main->game().secretText, fromFirst);
 
         now = second;
-        t.ui.chooseMenu(t.window, "&Game", "&Best Attempts");
-        co_await t.ui.dialog("Zareduz Best Scores");
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
         t.ui.click(UiDriver::control(t.window, MainId::Start));

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTest>
 
@@ -53,11 +54,23 @@ public:
 
     // Plays a game with the known secret by typing the guesses, and waits for the Hall of Fame.
     UiDriver::Until winKnownGame(const QString& typed, unsigned n = 2) {
-        ui.post([n] { seedNextDraw(n); });
-        ui.click(UiDriver::control(window, MainId::Start));
-        ui.click(UiDriver::control(window, MainId::Guess));
-        ui.type(UiDriver::control(window, MainId::Guess), typed);
-        return ui.dialog("Zareduz Hall Of Fame");
+        return ::winKnownGame(ui, window, typed, n);
+    }
+
+    // Plays the script in the palette the desktop gives, then again in a dark one.
+    void inLightAndDark(const std::function<Script(GameFixture&)>& script) {
+        const QPalette original = QApplication::palette();
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        for (const QPalette& palette : {original, dark}) {
+            QApplication::setPalette(palette);
+            play(script);
+        }
+        QApplication::setPalette(original);
     }
 
     // Waits until every other window has closed and the main window has the keyboard again.
@@ -92,10 +105,13 @@ public:
         return -1;
     }
 
-    UiDriver::Until openSettings() {
-        ui.chooseMenu(window, "&Game", "Game &Settings");
-        return ui.dialog("Zareduz Settings");
+    // Chooses an item of the main window's menu and waits for the dialog it opens.
+    UiDriver::Until open(const QString& menu, const QString& item, const QString& title) {
+        ui.chooseMenu(window, menu, item);
+        return ui.dialog(title);
     }
+
+    UiDriver::Until openSettings() { return open("&Game", "Game &Settings", "Zareduz Settings"); }
 
     // Chooses a digit count in the Settings dialog and closes it with OK.
     UiDriver::Until chooseDigits(int digits) {

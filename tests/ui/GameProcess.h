@@ -39,12 +39,6 @@ public:
         return process_.exitStatus() == QProcess::CrashExit ? 128 + process_.exitCode()
                                                             : process_.exitCode();
     }
-    // Whether the program has printed this line on its standard output.
-    bool printed(const std::string& line) {
-        output_ += process_.readAllStandardOutput().toStdString();
-        return output_.find(line + '\n') != std::string::npos;
-    }
-
     // For tests without a window of their own, which have no event loop to await in.
     bool waitForLine(const std::string& line) {
         while (!printed(line)) {
@@ -55,9 +49,17 @@ public:
         return true;
     }
     bool waitForEnd(int ms = timeoutMs) { return process_.waitForFinished(ms); }
+    // Whether the program has ended by now, looked at without waiting.
+    bool ended() { return !running() || process_.waitForFinished(0); }
 
 private:
     static constexpr int timeoutMs = 30000;
+
+    // Whether the program has printed this line on its standard output.
+    bool printed(const std::string& line) {
+        output_ += process_.readAllStandardOutput().toStdString();
+        return output_.find(line + '\n') != std::string::npos;
+    }
 
     QProcess process_;
     std::string output_;

@@ -25,11 +25,10 @@ struct Shown {
 class GuessLogTest : public GameFixture {
 public:
     // The log is a window of its own, not a child of the main window.
+    static QWidget* logWindow() { return UiDriver::windowTitled("Zareduz Guess Log"); }
     static QListWidget* list() {
-        QWidget* log = UiDriver::windowTitled("Zareduz Guess Log");
-        return log != nullptr ? log->findChild<QListWidget*>() : nullptr;
+        return logWindow() != nullptr ? logWindow()->findChild<QListWidget*>() : nullptr;
     }
-    static QWidget* logWindow() { return list() != nullptr ? list()->window() : nullptr; }
 
     static Shown logShown() {
         Shown out;
@@ -53,10 +52,7 @@ public:
         return clear;
     }
 
-    UiDriver::Until logOpen() {
-        return ui.until([] { return logWindow() != nullptr && logWindow()->isActiveWindow(); },
-                        "the log to open with the keyboard");
-    }
+    UiDriver::Until logOpen() { return ui.window("Zareduz Guess Log"); }
 
     // Opens the log, goes back to the main window and starts a game whose secret is 3580246899.
     Script startWithTheLogOpen() {
@@ -217,9 +213,7 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         EXPECT_EQ(t.logShown().status,
                   "Not solved: the secret was 3580\n\u00D7 could not be the secret");
         EXPECT_EQ(t.logShown().rows.size(), 2u);
-        co_await t.startKnownGame();
-        t.ui.type(guess, "3580");
-        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        co_await t.winKnownGame("3580");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
@@ -260,8 +254,7 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         co_await t.rows(1);
 
         // Closing Best Attempts starts the main window afresh: the game is over, unsolved.
-        t.ui.chooseMenu(t.window, "&Game", "&Best Attempts");
-        co_await t.ui.dialog("Zareduz Best Scores");
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
         EXPECT_EQ(t.logShown().status, "Not solved: the secret was 35802");

@@ -34,16 +34,21 @@ UiDriver::Until closeActiveBox(UiDriver& ui) {
     return ui.until([box] { return box.isNull(); }, "the message to close");
 }
 
+// Fills the dialog as the win sequence would. The digits are moved in rather than assigned from
+// a literal: GCC 12 reports a false -Wrestrict for a one-character assignment at -O3 (GCC bug
+// 105651).
+void fill(HallOfFameApp& app, const std::string& attempts, std::string digits = "6") {
+    app.dialog.attemptsText = attempts;
+    app.dialog.digitsText = std::move(digits);
+    app.dialog.rankText = "The Best";
+    app.dialog.nameText = "Anonymous";
+}
+
 } // namespace
 
 TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
     HallOfFameApp app;
-    app.dialog.attemptsText = "1000";
-    // Moved in rather than assigned from a literal: GCC 12 reports a false -Wrestrict for the
-    // one-character assignment at -O3 (GCC bug 105651).
-    app.dialog.digitsText = std::string("4");
-    app.dialog.rankText = "The Best";
-    app.dialog.nameText = "Anonymous";
+    fill(app, "1000", "4");
     UiDriver ui;
     int messages = 0;
     ui.play(app, [&](UiDriver&) -> Script {
@@ -68,13 +73,6 @@ TEST(HallOfFameTest, TooLongAttemptsTextKeepsTheDialogOpenUntilCancel) {
 }
 
 namespace {
-
-void fill(HallOfFameApp& app, const std::string& attempts, std::string digits = "6") {
-    app.dialog.attemptsText = attempts;
-    app.dialog.digitsText = std::move(digits);
-    app.dialog.rankText = "The Best";
-    app.dialog.nameText = "Anonymous";
-}
 
 // Text as an input method hands it over, composed outside the field.
 void commitFromInputMethod(QWidget* field, const QString& text) {
@@ -154,8 +152,7 @@ TEST(HallOfFameTest, ALogoutKeepsTheTypedNameWhenTheValuesPassTheirChecks) {
         UiDriver ui;
         ui.play(app, [&ui](UiDriver&) -> Script {
             QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
-            ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
-            ui.type(name, "Bob");
+            ui.replaceText(name, "Bob");
             co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "Bob");
             ui.post(logout);
         });

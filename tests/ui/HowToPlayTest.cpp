@@ -6,24 +6,16 @@
 
 namespace {
 
-class HowToPlayTest : public GameFixture {
-public:
-    static QWidget* rules() {
-        QWidget* active = QApplication::activeWindow();
-        return active != nullptr && active->windowTitle() == "Zareduz How to Play" ? active
-                                                                                   : nullptr;
-    }
-};
+class HowToPlayTest : public GameFixture {};
 
 } // namespace
 
 TEST_F(HowToPlayTest, TheRulesOpenBesideTheGameForTheKeysAndAScreenReader) {
-    play([](GameFixture& g) -> Script {
-        auto& t = static_cast<HowToPlayTest&>(g);
+    play([](GameFixture& t) -> Script {
         co_await t.ui.settled();
         t.ui.chooseMenu(t.window, "&Help", "How to &Play");
         co_await t.ui.window("Zareduz How to Play");
-        QWidget* rules = HowToPlayTest::rules();
+        QWidget* rules = UiDriver::windowTitled("Zareduz How to Play");
         auto* text = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
         if (text == nullptr) {
             ADD_FAILURE() << "the text has the focus";

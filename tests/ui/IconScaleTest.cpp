@@ -93,8 +93,7 @@ TEST_F(IconScaleTest, TheWindowIconAndTheAboutIconAreDrawnForTheScreen) {
                 << "the window icon at scale " << ratio << " is not the scalable picture";
         }
 
-        t.ui.chooseMenu(t.window, "&Help", "&About Zareduz");
-        co_await t.ui.dialog("About zareduz");
+        co_await t.open("&Help", "&About Zareduz", "About zareduz");
         co_await t.ui.settled();
         QWidget* about = UiDriver::activeDialog();
         const QColor background = about->palette().color(QPalette::Window);

@@ -23,8 +23,7 @@ QString cell(int k, int column) {
 class MenuDialogsTest : public GameFixture {
 public:
     UiDriver::Until openBestScores() {
-        ui.chooseMenu(window, "&Game", "&Best Attempts");
-        return ui.dialog("Zareduz Best Scores");
+        return open("&Game", "&Best Attempts", "Zareduz Best Scores");
     }
 };
 
@@ -150,8 +149,7 @@ TEST_F(MenuDialogsTest, BestScoresReadAChangedFileWithoutReadingPastIt) {
 TEST_F(MenuDialogsTest, AboutOpensFromTheHelpMenuAndTheSystemMenu) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<MenuDialogsTest&>(g);
-        t.ui.chooseMenu(t.window, "&Help", "&About Zareduz");
-        co_await t.ui.dialog("About zareduz");
+        co_await t.open("&Help", "&About Zareduz", "About zareduz");
         EXPECT_EQ(UiDriver::activeDialog()->parentWidget(), t.window);
         t.ui.click(UiDriver::control(UiDriver::activeDialog(), idOk));
         co_await t.backToMain();

@@ -2,7 +2,6 @@
 // not confirmed: what the end of a session finds. pending_win NAME prints "waiting" once the
 // name stands in the field, then waits for whatever ends the program.
 #include "res/HallOfFameTemplate.h"
-#include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/UiDriver.h"
 #include "ui/GameApp.h"
@@ -18,14 +17,9 @@ int main(int argc, char** argv) {
     UiDriver ui(std::chrono::seconds(60));
     return ui.play(app, [&ui, &name](UiDriver&) -> Script {
         QDialog* window = UiDriver::activeDialog();
-        ui.post([] { seedNextDraw(2); }); // the secret 3580246899
-        ui.click(UiDriver::control(window, MainId::Start));
-        ui.click(UiDriver::control(window, MainId::Guess));
-        ui.type(UiDriver::control(window, MainId::Guess), "3580");
-        co_await ui.dialog("Zareduz Hall Of Fame");
+        co_await winKnownGame(ui, window, "3580"); // the secret 3580246899
         QLineEdit* field = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
-        ui.postTo(field, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
-        ui.type(field, name);
+        ui.replaceText(field, name);
         co_await ui.until([field, name] { return field->text() == name; }, "the typed name");
         std::puts("waiting");
         std::fflush(stdout);

@@ -60,7 +60,12 @@ TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
     GameProcess game(dir.path(), "/bin/sh", {"-c", "trap '' HUP; exec \"$0\"", ZAREDUZ_PROGRAM});
     ASSERT_TRUE(runtime.waitUntilListening(1)) << "the game to start";
     game.signal(SIGHUP);
-    EXPECT_FALSE(game.waitForEnd(500)) << "ended by an ignored SIGHUP";
+    // A second start in the same folder is answered by the first game's event loop, which has
+    // seen the signal by then if it took it at all.
+    GameProcess second(dir.path());
+    ASSERT_TRUE(second.waitForEnd()) << "the second start to reach the first game and end";
+    EXPECT_EQ(second.status(), 0) << "the first game did not answer";
+    EXPECT_FALSE(game.ended()) << "ended by an ignored SIGHUP";
     game.signal(SIGTERM);
     ASSERT_TRUE(game.waitForEnd());
     EXPECT_EQ(game.status(), 128 + SIGTERM);
@@ -71,8 +76,7 @@ TEST_F(SessionEndTest, TheDesktopsLogoutStoresTheTypedNameAndTheGameGoesOn) {
     play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
         QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
-        t.ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
-        t.ui.type(name, "Grace");
+        t.ui.replaceText(name, "Grace");
         co_await t.ui.until([name] { return name->text() == "Grace"; }, "the typed name");
         t.ui.post(logout);
         // The result is stored as by OK; the closing message follows and the game goes on.

@@ -2,6 +2,7 @@
 // height apart, as the layouts that put each line level with a row of values assume, whatever
 // line spacing the face has of its own.
 #include "platform/dialog/StaticText.h"
+#include "tests/ui/Ink.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include <algorithm>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -25,34 +24,11 @@ QImage onWhite(StaticText& label) {
     return label.grab().toImage();
 }
 
-// The first and last columns that hold ink, on a white ground.
-std::pair<int, int> inkColumns(const QImage& image) {
-    int left = image.width();
-    int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right};
-}
-
 // The first row of each band of rows that hold ink, on a white ground.
 std::vector<int> inkTops(const QImage& image) {
     std::vector<int> tops;
-    bool inBand = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < image.width() && !ink; ++x) {
-            ink = image.pixel(x, y) != qRgb(255, 255, 255);
-        }
-        if (ink && !inBand) {
-            tops.push_back(y);
-        }
-        inBand = ink;
+    for (const auto& band : Ink::in(image, qRgb(255, 255, 255)).bands) {
+        tops.push_back(band.first);
     }
     return tops;
 }
@@ -89,9 +65,9 @@ TEST(StaticTextTest, LinesKeepTheirAlignment) {
         StaticText label("Best\nVery Good", alignment, false, false, nullptr);
         label.setFont(QFont("DejaVu Sans", 8));
         label.place(QRect(0, 0, width, 40));
-        const auto [left, right] = inkColumns(onWhite(label));
-        const int leftGap = left;
-        const int rightGap = width - 1 - right;
+        const Ink ink = Ink::in(onWhite(label), qRgb(255, 255, 255));
+        const int leftGap = ink.left;
+        const int rightGap = width - 1 - ink.right;
         if (alignment == Qt::AlignLeft) {
             EXPECT_LE(leftGap, 2);
         } else if (alignment == Qt::AlignRight) {

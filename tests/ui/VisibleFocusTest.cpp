@@ -6,7 +6,6 @@
 #include "platform/dialog/ReadableColours.h"
 
 #include <QImage>
-#include <QPalette>
 
 namespace {
 
@@ -58,24 +57,7 @@ QImage picture(QWidget* control) {
     return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class VisibleFocusTest : public GameFixture {
-public:
-    // Runs the test in the palette the desktop gives and in a dark one.
-    void inLightAndDark(const std::function<Script(GameFixture&)>& script) {
-        const QPalette original = QApplication::palette();
-        QPalette dark(QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-        for (const QPalette& palette : {original, dark}) {
-            QApplication::setPalette(palette);
-            play(script);
-        }
-        QApplication::setPalette(original);
-    }
-};
+class VisibleFocusTest : public GameFixture {};
 
 } // namespace
 
@@ -109,8 +91,7 @@ TEST_F(VisibleFocusTest, TheFocusedFieldAndChoiceDifferFromTheirNeighbours) {
         co_await t.ui.settled();
         expectVisibleFocus(guess, focusedGuess, picture(guess));
 
-        t.ui.chooseMenu(t.window, "&Game", "Game &Settings");
-        co_await t.ui.dialog("Zareduz Settings");
+        co_await t.openSettings();
         t.ui.keyToFocus(Qt::Key_6);
         QWidget* six = GameFixture::choice(6);
         co_await t.ui.until([six] { return six->hasFocus(); }, "the key 6 to reach its choice");

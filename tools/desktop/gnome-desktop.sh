@@ -23,8 +23,7 @@ while [ ! -s "$home/display" ]; do
     [ $tries -lt 100 ] && kill -0 "$xvfb" 2>/dev/null || { echo "gnome-desktop: Xvfb did not start" >&2; exit 1; }
     sleep 0.1
 done
-status=0
+# The program's status is the script's; the trap cleans up either way.
 env HOME="$home" DISPLAY=":$(cat "$home/display")" XDG_CURRENT_DESKTOP=GNOME \
     QT_QPA_PLATFORMTHEME=gtk3 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" NO_AT_BRIDGE=1 \
-    "$@" || status=$?
-exit $status
+    "$@"

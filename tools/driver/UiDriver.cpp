@@ -159,6 +159,11 @@ void UiDriver::type(QWidget* widget, const QString& text) {
     postTo(widget, [text](QWidget* w) { QTest::keyClicks(w, text); });
 }
 
+void UiDriver::replaceText(QLineEdit* field, const QString& text) {
+    postTo(field, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
+    type(field, text);
+}
+
 void UiDriver::key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
     postTo(widget, [key, modifiers](QWidget* w) {
         QTest::keyClick(w, static_cast<Qt::Key>(key), modifiers);
@@ -204,19 +209,21 @@ UiDriver::Until UiDriver::menuOpen() {
 }
 
 void UiDriver::postWhen(std::function<bool()> condition, std::function<void()> action) {
-    post([this, condition = std::move(condition), action = std::move(action)] {
-        runWhen(condition, action, 1000);
+    post([this, condition = std::move(condition), action = std::move(action),
+          deadline = std::chrono::steady_clock::now() + timeout_] {
+        runWhen(condition, action, deadline);
     });
 }
 
-// Tries again every few milliseconds until the condition holds, in whichever loop is innermost.
+// Tries again every few milliseconds until the condition holds, in whichever loop is innermost,
+// for as long as the driver waits in until().
 void UiDriver::runWhen(const std::function<bool()>& condition, const std::function<void()>& action,
-                       int triesLeft) {
+                       std::chrono::steady_clock::time_point deadline) {
     if (condition()) {
         action();
-    } else if (triesLeft > 0) {
-        QTimer::singleShot(2, context_.get(), [this, condition, action, triesLeft] {
-            runWhen(condition, action, triesLeft - 1);
+    } else if (std::chrono::steady_clock::now() <= deadline) {
+        QTimer::singleShot(2, context_.get(), [this, condition, action, deadline] {
+            runWhen(condition, action, deadline);
         });
     } else {
         fail("a posted action waited in vain");

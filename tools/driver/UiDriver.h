@@ -122,6 +122,8 @@ public:
     // A click through the window system, so that it hits whatever is at that point.
     void clickAt(QWidget* window, QPoint position, Qt::MouseButton button);
     void type(QWidget* widget, const QString& text);
+    // Selects the field's whole text and types over it, as a player replaces a preset name.
+    void replaceText(QLineEdit* field, const QString& text);
     void key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A key for whichever widget has the focus when the key is posted's turn comes.
     void keyToFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -135,7 +137,7 @@ public:
 private:
     void poll();
     void runWhen(const std::function<bool()>& condition, const std::function<void()>& action,
-                 int triesLeft);
+                 std::chrono::steady_clock::time_point deadline);
     void timedOut();
 
     std::chrono::milliseconds timeout_;
