@@ -14,6 +14,9 @@ void GuessLog::observe(GameEvent event, const GameState& game) {
         status_ = Status::Won;
         playing_ = false;
         break;
+    case GameEvent::GivenUp:
+        giveUp();
+        break;
     case GameEvent::Ended:
         abandon();
         playing_ = false;
@@ -53,6 +56,20 @@ void GuessLog::abandon() {
     }
     status_ = Status::Unsolved;
     unsolvedSecret_ = GameState::secretAsRead(secret_, digitCount_);
+}
+
+// A game given up shows its secret even before its first guess; rows still on show from an
+// earlier unsolved game are not this game's.
+void GuessLog::giveUp() {
+    if (!playing_) {
+        return;
+    }
+    if (status_ == Status::Unsolved) {
+        entries_.clear();
+    }
+    status_ = Status::Unsolved;
+    unsolvedSecret_ = GameState::secretAsRead(secret_, digitCount_);
+    playing_ = false;
 }
 
 void GuessLog::add(const GameState& game) {

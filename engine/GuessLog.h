@@ -37,6 +37,7 @@ private:
     void start(const GameState& game);
     void add(const GameState& game);
     void abandon();
+    void giveUp();
 
     Status status_ = Status::NoGame;
     std::vector<Entry> entries_;

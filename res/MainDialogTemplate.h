@@ -22,6 +22,7 @@ enum class MainCommand {
     About = 32781,
     GuessLog = 32782,
     HowToPlay = 32783,
+    GiveUp = 32784,
 };
 template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
@@ -74,6 +75,7 @@ inline constexpr ItemId keepInSight[] = {MainId::Guess, MainId::Start, MainId::B
 inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Popup, "&Game"},
     {MenuItemKind::Item, "&New", MainCommand::New, "Ctrl+N; F2"},
+    {MenuItemKind::Item, "&Give Up", MainCommand::GiveUp, "Ctrl+G"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},

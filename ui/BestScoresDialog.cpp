@@ -1,6 +1,7 @@
 #include "ui/BestScoresDialog.h"
 
 #include "res/BestScoresTemplate.h"
+#include "res/Strings.h"
 #include "scores/ScoreTable.h"
 
 static_assert(static_cast<std::size_t>(bestScoresDialog::recordCount) == ScoreTable::recordCount,
@@ -37,7 +38,11 @@ bool BestScoresDialog::OnInitDialog() {
         setControlText(bestScoresDialog::attemptsCell(k), {});
         setControlText(bestScoresDialog::nameCell(k), {});
     }
-    const ScoreTable::Bytes file = scores_.readForDisplay();
+    showRecords(scores_.readForDisplay());
+    return true;
+}
+
+void BestScoresDialog::showRecords(const ScoreTable::Bytes& file) {
     std::string reading;
     for (std::size_t k = 0; k < ScoreTable::recordCount; ++k) {
         const ScoreRecord record = ScoreRecord::decode(file.data() + k * ScoreRecord::size);
@@ -55,10 +60,14 @@ bool BestScoresDialog::OnInitDialog() {
     // names would be heard without their rows.
     reading.pop_back();
     setReading(reading, bestScoresDialog::table);
-    return true;
 }
 
-// The cells keep what they show; the main window reloads the table when this dialog closes.
+// Every record of every digit count goes, so the player is asked first. The file comes back
+// with the defaults when the main window reloads the table after this dialog closes; the cells
+// show those defaults at once rather than records that no longer exist.
 void BestScoresDialog::onResetScores() {
-    scores_.resetFile();
+    if (confirm(resetQuestion, resetButton, cancelButton)) {
+        scores_.resetFile();
+        showRecords(ScoreTable::defaultBlock());
+    }
 }

@@ -2,8 +2,7 @@
 
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
-
-class ScoreTable;
+#include "scores/ScoreTable.h"
 
 // The 21 best results as the score file holds them, and the way to reset them.
 class BestScoresDialog : public Dialog {
@@ -16,6 +15,7 @@ protected:
 
 private:
     void onResetScores();
+    void showRecords(const ScoreTable::Bytes& file);
 
     static const MessageEntry<BestScoresDialog> messageTable[];
 

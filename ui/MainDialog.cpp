@@ -38,12 +38,15 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onEditChange(MainId::Guess, &MainDialog::onGuessChanged),
     onClicked(MainId::Start, &MainDialog::onStartGame),
     onCommand(MainCommand::New, &MainDialog::onStartGame),
+    onCommand(MainCommand::GiveUp, &MainDialog::onGiveUp),
     onCommand(MainCommand::BestAttempts, &MainDialog::onBestAttempts),
     onCommand(MainCommand::Settings, &MainDialog::onSettings),
     onCommand(MainCommand::About, &MainDialog::onAbout),
     onCommand(MainCommand::Exit, &MainDialog::onExit),
     onCommand(MainCommand::GuessLog, &MainDialog::onGuessLog),
     onCommand(MainCommand::HowToPlay, &MainDialog::onHowToPlay),
+    onClose(&MainDialog::onCloseBox),
+    onChar(&MainDialog::onCharTyped),
 };
 
 MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, Clock clock)
@@ -88,6 +91,7 @@ void MainDialog::resetToIdle() {
         enableControl(id, false);
     }
     // Whatever game there was is over; the log says so before the file is touched.
+    setPlaying(false);
     publish(GameEvent::Ended);
     scores_.loadOrCreate();
     playerName_ = ScoreRecord::anonymousName;
@@ -124,6 +128,48 @@ void MainDialog::onStartGame() {
     updateData(false);
     setControlDescription(MainId::Guess, {});
     enableControl(MainId::Guess, true);
+    setPlaying(true);
+}
+
+void MainDialog::setPlaying(bool playing) {
+    playing_ = playing;
+    enableCommand(MainCommand::GiveUp, playing);
+}
+
+// The game ends unsolved and the player sees its secret; nothing is recorded.
+void MainDialog::onGiveUp() {
+    if (!playing_) {
+        return;
+    }
+    enableControl(MainId::Guess, false);
+    setPlaying(false);
+    publish(GameEvent::GivenUp);
+    const std::string secret = GameState::secretAsRead(game_.secretText, game_.digitCount);
+    messageBox(std::string(secretWas) + secret + ".");
+}
+
+// A guess is scored as it is typed, so Enter has nothing to submit: it never ends the program.
+void MainDialog::OnOK() {
+}
+
+// Escape: a game in progress is never lost to a stray key; an idle window closes at once.
+void MainDialog::OnCancel() {
+    if (!playing_ || confirm(quitQuestion, quitButton, keepPlayingButton)) {
+        Dialog::OnCancel();
+    }
+}
+
+// The close box, Alt+F4 and the system menu's Close are deliberate: they end at once.
+void MainDialog::onCloseBox() {
+    Dialog::OnCancel();
+}
+
+// A digit typed while the keyboard is elsewhere in the window, such as on the button just
+// pressed, belongs to the guess.
+void MainDialog::onCharTyped(char character) {
+    if (playing_ && character >= '0' && character <= '9') {
+        typeInto(MainId::Guess, character);
+    }
 }
 
 // Every change the player makes to the guess field; a guess is scored the moment it has as many
@@ -166,6 +212,7 @@ void MainDialog::runWinSequence() {
     const std::string digits = std::to_string(game_.digitCount);
     const std::string attempts = std::to_string(game_.attempts);
     enableControl(MainId::Guess, false);
+    setPlaying(false);
     if (const auto rank = scores_.qualify(game_.digitCount, game_.attempts)) {
         scores_.insertResult(game_.digitCount, *rank, game_.attempts);
         HallOfFameDialog hallOfFame;
@@ -186,6 +233,8 @@ void MainDialog::onBestAttempts() {
     bestScores.doModal();
     updateData(false);
     resetToIdle();
+    // The digit count the next game will have, not the one chosen before.
+    updateData(false);
 }
 
 void MainDialog::onSettings() {

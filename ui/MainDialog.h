@@ -29,6 +29,8 @@ public:
 protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
     bool handleMessage(Message& message) override;
 
 private:
@@ -37,6 +39,10 @@ private:
     const IconResource* OnQueryDragIcon();
     void onGuessChanged();
     void onStartGame();
+    void onGiveUp();
+    void onCloseBox();
+    void onCharTyped(char character);
+    void setPlaying(bool playing);
     void onBestAttempts();
     void onSettings();
     void onAbout();
@@ -57,4 +63,6 @@ private:
     ScoreTable& scores_;
     std::string& playerName_;
     Clock clock_;
+    // Started and neither won, given up nor ended by a re-initialization.
+    bool playing_ = false;
 };

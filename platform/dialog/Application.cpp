@@ -98,6 +98,8 @@ int Application::run(int argc, char** argv) {
     // like any other failed write, instead of ending the program on the spot.
     std::signal(SIGXFSZ, SIG_IGN);
     runInstance();
+    // A request still queued belongs to the run that has ended, not to a later one.
+    context_ = std::make_unique<QObject>();
     return quitRequested_ ? exitCode_ : 0;
 }
 

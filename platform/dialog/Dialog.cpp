@@ -119,6 +119,12 @@ void Dialog::enableControl(ItemId id, bool enable) {
     }
 }
 
+void Dialog::enableCommand(ItemId command, bool enable) {
+    if (window_ != nullptr) {
+        window_->enableCommand(command, enable);
+    }
+}
+
 void Dialog::setControlText(ItemId id, std::string_view text) {
     if (window_ != nullptr) {
         window_->controls().setText(id, QtText::fromBytes(text));
@@ -184,16 +190,44 @@ void Dialog::messageBox(std::string_view text, std::string_view caption) {
     showMessage(QtText::fromBytes(text), QtText::fromBytes(caption));
 }
 
-void Dialog::showMessage(const QString& text, const QString& caption) {
+namespace {
+
+// No box while the program is ending: nobody would be there to answer it.
+bool boxesWanted() {
     const Application* app = Application::current();
-    if (app != nullptr && (app->quitRequested() || app->endingSession())) {
-        return;
+    return app == nullptr || !(app->quitRequested() || app->endingSession());
+}
+
+QString boxTitle(const QString& caption) {
+    const Application* app = Application::current();
+    return !caption.isEmpty() ? caption
+           : app != nullptr   ? QtText::fromBytes(app->title())
+                              : QCoreApplication::applicationName();
+}
+
+} // namespace
+
+QWidget* Dialog::boxOwner() const {
+    return window_ != nullptr ? window_.get() : ModalStack::activeDialogWindow();
+}
+
+void Dialog::showMessage(const QString& text, const QString& caption) {
+    if (boxesWanted()) {
+        ModalStack::messageBox(boxOwner(), text, boxTitle(caption));
     }
-    const QString title = !caption.isEmpty() ? caption
-                          : app != nullptr   ? QtText::fromBytes(app->title())
-                                             : QCoreApplication::applicationName();
-    QWidget* parent = window_ != nullptr ? window_.get() : ModalStack::activeDialogWindow();
-    ModalStack::messageBox(parent, text, title);
+}
+
+bool Dialog::confirm(std::string_view question, std::string_view confirmText,
+                     std::string_view keepText) {
+    return boxesWanted() &&
+           ModalStack::question(boxOwner(), QtText::fromBytes(question), boxTitle({}),
+                                QtText::fromBytes(confirmText), QtText::fromBytes(keepText));
+}
+
+void Dialog::typeInto(ItemId id, char character) {
+    if (window_ != nullptr) {
+        window_->typeInto(id, QtText::fromBytes(std::string_view(&character, 1)));
+    }
 }
 
 void Dialog::openBeside(SideWindowKeeper& window, std::span<const ItemId> keepInSight) {
@@ -258,6 +292,10 @@ void Dialog::defaultMessage(Message& message) {
     case Notification::SysCommand:
         defaultSysCommand(message.command);
         break;
+    case Notification::Close:
+        OnCancel();
+        break;
+    case Notification::CharTyped:
     case Notification::EditChange:
     case Notification::Paint:
     case Notification::QueryDragIcon:

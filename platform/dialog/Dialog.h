@@ -18,6 +18,7 @@
 class DataExchange;
 class SideWindowKeeper;
 class QString;
+class QWidget;
 class DialogWindow;
 
 // A modal dialog built from a template. Its window exists only while doModal runs; the dialog
@@ -41,6 +42,8 @@ public:
     bool updateData(bool saveAndValidate = true);
 
     void enableControl(ItemId id, bool enable);
+    // A menu command and its keys; a disabled one is greyed and its keys do nothing.
+    void enableCommand(ItemId command, bool enable);
     void setControlText(ItemId id, std::string_view text);
     // What assistive technology says of a control besides its name.
     void setControlDescription(ItemId id, std::string_view description);
@@ -57,6 +60,14 @@ public:
     // A message box over this dialog with an OK button and no icon; without a caption of its own
     // it is captioned with the application's title.
     void messageBox(std::string_view text, std::string_view caption = {});
+    // A question over this dialog, captioned as messageBox is, with two buttons: true when the
+    // player chooses confirmText. keepText is the default and Escape's answer, and the answer
+    // when no box can be shown, so that nothing is lost by a stray key.
+    bool confirm(std::string_view question, std::string_view confirmText,
+                 std::string_view keepText);
+    // Puts the keyboard in an edit field and types a character there as the player would, so
+    // the field reports the change as the player's edit.
+    void typeInto(ItemId id, char character);
 
     // The edit field refuses control characters (C0 and DEL), typed or pasted; the rest of a
     // paste is kept.
@@ -114,6 +125,7 @@ private:
     void defaultMessage(Message& message);
     void reportError();
     void showMessage(const QString& text, const QString& caption);
+    QWidget* boxOwner() const;
     void initDialog();
 
     const DialogTemplate& template_;

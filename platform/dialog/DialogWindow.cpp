@@ -12,6 +12,8 @@
 #include "platform/dialog/SystemMenuPopup.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -88,7 +90,7 @@ QRect DialogWindow::screenArea(std::span<const ItemId> ids) const {
 void DialogWindow::systemCommand(SysCommand command) {
     switch (command) {
     case SysCommand::Close:
-        close();
+        close(); // as the close box does
         break;
     case SysCommand::Minimize:
         showMinimized();
@@ -251,8 +253,20 @@ void DialogWindow::showSystemMenu(QPoint globalPosition) {
     }
 }
 
+namespace {
+
+// A character typed without a modifier that commands something, such as Ctrl or Alt.
+bool isPlainCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return text.size() == 1 && text.at(0).isPrint() &&
+           (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+}
+
+} // namespace
+
 // QDialog presses the focused push button or the default button on Enter. A dialog without a
 // default button still takes Enter as OK, as the main window does when the focus is in a field.
+// A character that no control took, such as one typed on a button, goes to the dialog.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
@@ -261,10 +275,47 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         send({Notification::Clicked, idOk});
         return;
     }
+    if (isPlainCharacter(*event)) {
+        const std::string bytes = QtText::toBytes(event->text());
+        Message message{Notification::CharTyped};
+        message.character = bytes.empty() ? '?' : bytes.front();
+        if (target_.sendMessage(message)) {
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 
-// Escape and the close box reject the dialog; its Cancel handling decides whether it ends.
+// Escape rejects the dialog; its Cancel handling decides whether it ends.
 void DialogWindow::reject() {
     send({Notification::Clicked, idCancel});
+}
+
+// The close box, Alt+F4 and the system menu's Close; the dialog's Close handling, which is its
+// Cancel unless it says otherwise, decides whether it ends.
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        send({Notification::Close});
+    }
+    event->setAccepted(!isVisible());
+}
+
+void DialogWindow::enableCommand(ItemId command, bool enable) {
+    if (menuBar_ == nullptr) {
+        return;
+    }
+    const QString name = QString::number(command.value);
+    for (QAction* action : menuBar_->findChildren<QAction*>(name)) {
+        action->setEnabled(enable);
+    }
+}
+
+void DialogWindow::typeInto(ItemId id, const QString& text) {
+    QWidget* field = controls_.widget(id);
+    if (field == nullptr || !field->isEnabled()) {
+        return;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &typed);
 }

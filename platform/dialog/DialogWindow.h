@@ -49,11 +49,15 @@ public:
     QRect screenArea(std::span<const ItemId> ids) const;
     // What the system menu does to the window; Close goes through the dialog's Cancel.
     void systemCommand(SysCommand command);
+    void enableCommand(ItemId command, bool enable);
+    // Focuses the edit field and hands it text as typed keys.
+    void typeInto(ItemId id, const QString& text);
     // Runs task after the window's pending repaints, from the event loop.
     void runLater(std::function<void()> task);
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void resizeEvent(QResizeEvent* event) override;

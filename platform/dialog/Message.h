@@ -9,7 +9,9 @@ enum class Notification {
     Command,       // a menu command
     Clicked,       // a button was clicked
     EditChange,    // the user changed an edit field's text
-    SysCommand,    // a system menu entry, or the close box
+    SysCommand,    // a system menu entry
+    Close,         // the close box, Alt+F4 or the system menu's Close
+    CharTyped,     // a printable character typed that no control took
     Paint,         // the client area needs painting
     QueryDragIcon, // the picture to show while the minimized window is dragged
     RButtonDown,   // the right mouse button went down on the client area
@@ -29,6 +31,7 @@ struct Message {
     Notification notification;
     ItemId id = {};                            // Command, Clicked, EditChange: the item
     unsigned command = 0;                      // SysCommand: the system command id
+    char character = 0;                        // CharTyped: the character, Windows-1252
     MouseButtons buttons = MouseButtons::None; // RButtonDown: the buttons held down
     Point point = {};                          // RButtonDown: the position in the client area
     PaintContext* paint = nullptr;             // Paint: what to draw with

@@ -12,13 +12,14 @@
 template <class D> struct MessageEntry {
     using Plain = void (D::*)();
     using WithCommand = void (D::*)(unsigned);
+    using WithCharacter = void (D::*)(char);
     using WithMouse = void (D::*)(MouseButtons, Point);
     using WithPaint = void (D::*)(PaintContext&);
     using IconQuery = const IconResource* (D::*)();
 
     Notification notification;
     ItemId id;
-    std::variant<Plain, WithCommand, WithMouse, WithPaint, IconQuery> handler;
+    std::variant<Plain, WithCommand, WithCharacter, WithMouse, WithPaint, IconQuery> handler;
 };
 
 template <class D> constexpr MessageEntry<D> onCommand(ItemId id, void (D::*f)()) {
@@ -32,6 +33,13 @@ template <class D> constexpr MessageEntry<D> onEditChange(ItemId id, void (D::*f
 }
 template <class D> constexpr MessageEntry<D> onSysCommand(void (D::*f)(unsigned)) {
     return {Notification::SysCommand, {}, f};
+}
+// Without a row of its own, Close is Cancel.
+template <class D> constexpr MessageEntry<D> onClose(void (D::*f)()) {
+    return {Notification::Close, {}, f};
+}
+template <class D> constexpr MessageEntry<D> onChar(void (D::*f)(char)) {
+    return {Notification::CharTyped, {}, f};
 }
 template <class D> constexpr MessageEntry<D> onPaint(void (D::*f)(PaintContext&)) {
     return {Notification::Paint, {}, f};
@@ -66,6 +74,8 @@ bool dispatchMessage(D& dialog, std::span<const MessageEntry<D>> table, Message&
             (dialog.**f)();
         } else if (const auto* c = std::get_if<typename E::WithCommand>(&entry.handler)) {
             (dialog.**c)(message.command);
+        } else if (const auto* t = std::get_if<typename E::WithCharacter>(&entry.handler)) {
+            (dialog.**t)(message.character);
         } else if (const auto* m = std::get_if<typename E::WithMouse>(&entry.handler)) {
             (dialog.**m)(message.buttons, message.point);
         } else if (const auto* p = std::get_if<typename E::WithPaint>(&entry.handler)) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -88,13 +89,33 @@ void ModalStack::bringToFront() {
     running().back().window->activateWindow();
 }
 
+namespace {
+
+// A box over a window that is not on screen yet, such as one still being set up, would open
+// where that window stands before it is placed; with no owner it opens centred on the screen.
+QWidget* shownOwner(QWidget* parent) {
+    return parent != nullptr && parent->isVisible() ? parent : nullptr;
+}
+
+} // namespace
+
 void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
-    // A box over a window that is not on screen yet, such as one still being set up, would open
-    // where that window stands before it is placed; with no owner it opens centred on the screen.
-    if (parent != nullptr && !parent->isVisible()) {
-        parent = nullptr;
-    }
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, shownOwner(parent));
     const Entry entry(box);
     exec(box);
+}
+
+bool ModalStack::question(QWidget* parent, const QString& text, const QString& caption,
+                          const QString& confirm, const QString& keep) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton,
+                    shownOwner(parent));
+    // Plain text: a sentence is never taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(confirm, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(keep, QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    const Entry entry(box);
+    exec(box);
+    return box.clickedButton() == yes;
 }

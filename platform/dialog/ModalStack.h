@@ -37,4 +37,8 @@ public:
     static void bringToFront();
     // A message box with an OK button and no icon.
     static void messageBox(QWidget* parent, const QString& text, const QString& caption);
+    // A question with two buttons; true when confirm is chosen. keep is the default and the
+    // answer to Escape, and a box ended by a quit request answers it too.
+    static bool question(QWidget* parent, const QString& text, const QString& caption,
+                         const QString& confirm, const QString& keep);
 };

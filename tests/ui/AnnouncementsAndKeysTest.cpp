@@ -164,6 +164,7 @@ TEST_F(AnnouncementsAndKeysTest, MenuItemsShowTheKeysThatChooseThem) {
         }
         EXPECT_EQ(keys, (std::map<std::string, std::string>{
                             {"&New", "Ctrl+N; F2"},
+                            {"&Give Up", "Ctrl+G"},
                             {"Game &Settings", ""},
                             {"&Best Attempts", ""},
                             {"Guess &Log", "Ctrl+L"},

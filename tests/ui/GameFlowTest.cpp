@@ -174,19 +174,6 @@ TEST_F(GameFlowTest, ResultThatDoesNotQualifyShowsOnlyTheMessage) {
     EXPECT_EQ(record(0), recordOf(1, "Quick"));
 }
 
-TEST_F(GameFlowTest, EnterInTheGuessFieldClosesTheProgram) {
-    int closedWith = 0;
-    play([&closedWith](GameFixture& t) -> Script {
-        co_await t.startKnownGame();
-        // Set before the script ends, whose own end would close the window with another result.
-        QObject::connect(t.window, &QDialog::finished,
-                         [&closedWith](int result) { closedWith = result; });
-        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "12");
-        t.ui.key(UiDriver::edit(t.window, MainId::Guess), Qt::Key_Return);
-    });
-    EXPECT_EQ(closedWith, idOk.value) << "Enter is OK, which reads the fields back and closes";
-}
-
 TEST_F(GameFlowTest, ExitEndsWithCodeEighteen) {
     const int code = play([](GameFixture& t) -> Script {
         t.ui.openMenu(t.window, "&Game");

@@ -2,6 +2,7 @@
 
 #include "platform/dialog/Placement.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -288,5 +289,42 @@ TEST_F(GuessLogTest, OnlyTheGuessThatContradictsAnEarlierRowIsMarked) {
         }
         EXPECT_EQ(t.logShown().rows[0], turns[0].row) << "an earlier row keeps its look";
         EXPECT_EQ(t.logShown().rows[1], turns[1].row);
+    });
+}
+
+// Giving up ends the game unsolved: the secret in a box and in the log, nothing recorded.
+TEST_F(GuessLogTest, GiveUpShowsTheSecretAndRecordsNothing) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        const auto giveUp = [&t] {
+            return t.window->findChild<QAction*>(QString::number(static_cast<int>(MainCommand::GiveUp)));
+        };
+        co_await t.ui.settled();
+        EXPECT_FALSE(giveUp()->isEnabled()) << "no game to give up";
+        const std::vector<unsigned char> file = TempDir::read("hiscr.dat");
+
+        co_await t.startWithTheLogOpen(); // secret 3580
+        for (const QString& guesses : {QString("0853"), QString()}) {
+            if (guesses.isEmpty()) {
+                co_await t.startKnownGame();
+            }
+            EXPECT_TRUE(giveUp()->isEnabled());
+            if (!guesses.isEmpty()) {
+                t.ui.type(UiDriver::edit(t.window, MainId::Guess), guesses);
+                co_await t.rows(1);
+            }
+            t.ui.keyToFocus(Qt::Key_G, Qt::ControlModifier);
+            co_await t.ui.message("The secret was 3580.");
+            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "zareduz");
+            EXPECT_FALSE(UiDriver::control(t.window, MainId::Guess)->isEnabled());
+            EXPECT_FALSE(giveUp()->isEnabled());
+            EXPECT_EQ(t.logShown().status, "Not solved: the secret was 3580") << guesses.size();
+            t.ui.keyToFocus(Qt::Key_Return);
+            co_await t.backToMain();
+            co_await t.ui.settled();
+            EXPECT_EQ(UiDriver::activeDialog(), t.window) << "no Hall of Fame";
+            EXPECT_EQ(TempDir::read("hiscr.dat"), file);
+        }
+        EXPECT_EQ(t.logShown().rows.size(), 0u) << "the rows of the game before are not this one's";
     });
 }

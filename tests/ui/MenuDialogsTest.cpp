@@ -11,6 +11,8 @@
 namespace {
 
 const std::vector<unsigned char> anonymous = GameFixture::recordOf(999, "Anonymous");
+const QString resetQuestionText =
+    "Reset the best scores of every digit count? This cannot be undone.";
 
 // What the Best Scores dialog shows for record k.
 QString cell(int k, int column) {
@@ -70,13 +72,29 @@ TEST_F(MenuDialogsTest, ResetDeletesTheFileAndTheDefaultsReturnWhenTheDialogClos
         co_await t.openBestScores();
         QDialog* best = UiDriver::activeDialog();
         EXPECT_EQ(cell(0, 0), "2");
+        const std::vector<unsigned char> before = TempDir::read("hiscr.dat");
+
+        // Asked first; Cancel, the default and Escape's answer, keeps every byte.
+        for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
+            t.ui.click(UiDriver::control(best, BestScoresId::ResetScores));
+            co_await t.ui.message(resetQuestionText);
+            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "zareduz");
+            t.ui.keyToFocus(answer);
+            co_await t.ui.dialog("Zareduz Best Scores");
+            EXPECT_EQ(TempDir::read("hiscr.dat"), before);
+            EXPECT_EQ(cell(0, 0), "2");
+        }
         for (int press = 0; press < 2; ++press) {
             t.ui.click(UiDriver::control(best, BestScoresId::ResetScores));
-            co_await t.ui.settled();
+            co_await t.ui.message(resetQuestionText);
+            t.ui.keyToFocus(Qt::Key_R, Qt::AltModifier);
+            co_await t.ui.dialog("Zareduz Best Scores");
             EXPECT_FALSE(std::filesystem::exists("hiscr.dat")) << press;
-            EXPECT_EQ(QApplication::activeModalWidget(), best) << "no message";
+            for (int k = 0; k < 21; ++k) {
+                EXPECT_EQ(cell(k, 0), "999") << "the cells show the defaults at once, " << k;
+                EXPECT_EQ(cell(k, 1), "Anonymous") << k;
+            }
         }
-        EXPECT_EQ(cell(0, 0), "2") << "the cells keep their text";
         t.ui.click(UiDriver::control(best, idOk));
         co_await t.backToMain();
         EXPECT_EQ(record(0), anonymous);
@@ -103,14 +121,14 @@ TEST_F(MenuDialogsTest, ClosingBestScoresEndsTheGameAndResetsTheCount) {
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
         EXPECT_FALSE(UiDriver::control(t.window, MainId::Guess)->isEnabled());
-        EXPECT_EQ(t.shown(MainId::DigitCount), "6");
+        EXPECT_EQ(t.shown(MainId::DigitCount), "4") << "the count the next game has";
         EXPECT_EQ(t.main->game().digitCount, 4u);
 
         co_await t.openSettings();
         EXPECT_EQ(checkedDigits(), 4);
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
-        EXPECT_EQ(t.shown(MainId::DigitCount), "4") << "even Cancel shows the count";
+        EXPECT_EQ(t.shown(MainId::DigitCount), "4");
 
         co_await t.openBestScores();
         t.ui.keyToFocus(Qt::Key_Escape);
