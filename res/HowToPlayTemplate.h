@@ -10,9 +10,11 @@ inline constexpr TextWindow::Look look = {
     "How to Play",
     "The computer picks a secret of 4 to 10 digits; find it in as few attempts as you can.\n"
     "\n"
-    "Press Strobe to start (or Game > New) and type a guess into the Number field. A guess is "
-    "scored the moment it has as many characters as the secret has digits; no Enter is "
-    "needed.\n"
+    "Press Strobe to start (or Game > New) and type a guess into the Number field; digits "
+    "typed right after the start go there too. A guess is scored the moment it has as many "
+    "characters as the secret has digits; no Enter is needed, and Enter changes nothing. The "
+    "secret may repeat digits and may begin with 0. Every character typed counts as a "
+    "position and uses an attempt when the guess is complete; a letter never matches.\n"
     "\n"
     "Bulls: the positions where your guess holds the same digit as the secret.\n"
     "\n"
@@ -20,7 +22,8 @@ inline constexpr TextWindow::Look look = {
     "such position counts, also when a digit repeats: against the secret 3580 the guess 3333 "
     "scores 1 bull and 3 cows.\n"
     "\n"
-    "You win when every position is a bull.\n"
+    "You win when every position is a bull. Game > Give Up (Ctrl+G) ends the game and shows "
+    "the secret; a game given up enters no best score.\n"
     "\n"
     "Digit counts: Game > Game Settings chooses 4 to 10 digits for the next game. Each start "
     "of the window, and each return from Best Attempts, goes back to 4.\n"
@@ -39,7 +42,8 @@ inline constexpr TextWindow::Look look = {
     "Keys: Ctrl+N or F2 starts a game; Tab moves between the button and the Number field; "
     "Ctrl+L opens and closes the guess log, which takes the keyboard so that a screen reader "
     "reads its rows: the digits typed there go on with the guess in the main window; F1 opens "
-    "About; Ctrl+Q quits; Escape closes this window. In Game Settings the keys 4 to 9, and 0 "
+    "About; Ctrl+Q quits; Escape in the main window during a game asks before it quits, and "
+    "closes this window here. In Game Settings the keys 4 to 9, and 0 "
     "for 10, choose the digit count.",
     60,
 };

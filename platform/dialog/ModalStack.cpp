@@ -107,8 +107,7 @@ void ModalStack::messageBox(QWidget* parent, const QString& text, const QString&
 
 bool ModalStack::question(QWidget* parent, const QString& text, const QString& caption,
                           const QString& confirm, const QString& keep) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton,
-                    shownOwner(parent));
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, shownOwner(parent));
     // Plain text: a sentence is never taken for markup.
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(confirm, QMessageBox::AcceptRole);

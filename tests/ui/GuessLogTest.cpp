@@ -297,7 +297,8 @@ TEST_F(GuessLogTest, GiveUpShowsTheSecretAndRecordsNothing) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
         const auto giveUp = [&t] {
-            return t.window->findChild<QAction*>(QString::number(static_cast<int>(MainCommand::GiveUp)));
+            return t.window->findChild<QAction*>(
+                QString::number(static_cast<int>(MainCommand::GiveUp)));
         };
         co_await t.ui.settled();
         EXPECT_FALSE(giveUp()->isEnabled()) << "no game to give up";

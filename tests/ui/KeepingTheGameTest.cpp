@@ -17,8 +17,7 @@ public:
 
     void watchTheWindowClose() {
         *closedWith = 0;
-        QObject::connect(window, &QDialog::finished,
-                         [result = closedWith](int r) { *result = r; });
+        QObject::connect(window, &QDialog::finished, [result = closedWith](int r) { *result = r; });
     }
 
     static QMessageBox* box() {
@@ -118,11 +117,15 @@ TEST_F(KeepingTheGameTest, WhatEndsAtOnce) {
         std::function<Script(KeepingTheGameTest&)> before;
         std::function<void(KeepingTheGameTest&)> end;
     };
-    const auto escape = [](KeepingTheGameTest& t) { t.ui.keyToFocus(Qt::Key_Escape); };
+    const auto escape = [](KeepingTheGameTest& t) {
+        t.ui.keyToFocus(Qt::Key_Escape);
+    };
     const auto closeBox = [](KeepingTheGameTest& t) {
         t.ui.postTo(t.window, [](QWidget* w) { w->close(); });
     };
-    const auto idle = [](KeepingTheGameTest& t) -> Script { co_await t.ui.settled(); };
+    const auto idle = [](KeepingTheGameTest& t) -> Script {
+        co_await t.ui.settled();
+    };
     const auto midGame = [](KeepingTheGameTest& t) -> Script {
         co_await t.startKnownGame();
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
@@ -133,9 +136,9 @@ TEST_F(KeepingTheGameTest, WhatEndsAtOnce) {
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
     };
-    for (const Case& c : {Case{"Escape, idle", idle, escape},
-                          Case{"Escape after a win", afterAWin, escape},
-                          Case{"the close box in a game", midGame, closeBox}}) {
+    for (const Case& c :
+         {Case{"Escape, idle", idle, escape}, Case{"Escape after a win", afterAWin, escape},
+          Case{"the close box in a game", midGame, closeBox}}) {
         // A window still open when the script ends is closed by a quit request instead.
         play([&c](GameFixture& g) -> Script {
             auto& t = static_cast<KeepingTheGameTest&>(g);

@@ -59,6 +59,10 @@ STEPS = [
                 "The computer picks a secret of 4 to 10 digits; find it."]),
     ("Down", ["in as few attempts as you can."]),
     ("Escape", [MAIN_WINDOW]),
+    # Giving up tells the secret; the keyboard stays on the button that starts the next game.
+    ("ctrl+n", []),
+    ("ctrl+g", ["The secret was 3580."]),
+    ("Return", [MAIN_WINDOW]),
 ]
 
 

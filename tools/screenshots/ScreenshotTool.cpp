@@ -3,6 +3,7 @@
 // the Hall of Fame on screen that long, for tools/a11y/dump-tree.sh, and SET names a variant of
 // the desktop (gnome, scale2, small: a 1024 x 768 screen) whose pictures of a few dialogs are saved
 // as SET-NAME.png
+#include "res/BestScoresTemplate.h"
 #include "res/HallOfFameTemplate.h"
 #include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
@@ -97,6 +98,28 @@ Script pictureTheMainWindow(UiDriver& ui, QDialog* main) {
     co_await ui.textIs(main, MainId::Attempts, "2");
     co_await ui.settled();
     save("main-playing");
+    // Escape in the middle of the game asks first; its own Escape keeps the game.
+    ui.key(guess, Qt::Key_Escape);
+    co_await ui.dialog("zareduz");
+    co_await ui.settled();
+    save("quit-question");
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await backTo(ui, main);
+}
+
+// Reset Scores asks before it deletes anything; Cancel keeps the scores.
+Script pictureTheResetQuestion(UiDriver& ui, QDialog* main) {
+    co_await backTo(ui, main);
+    ui.chooseMenu(main, "&Game", "&Best Attempts");
+    co_await ui.dialog("Zareduz Best Scores");
+    ui.click(UiDriver::control(UiDriver::activeDialog(), BestScoresId::ResetScores));
+    co_await ui.dialog("zareduz");
+    co_await ui.settled();
+    save("reset-question");
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await ui.dialog("Zareduz Best Scores");
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await backTo(ui, main);
 }
 
 // A window that opens beside the main window, pictured with it as on a screen with room for
@@ -177,6 +200,7 @@ Script tour(UiDriver& ui) {
         save(dialog.picture);
         ui.keyToFocus(Qt::Key_Escape);
     }
+    co_await pictureTheResetQuestion(ui, main);
 }
 
 } // namespace
