@@ -1,5 +1,5 @@
 #include "bench/HardRecords.h"
-#include "engine/SecretCounter.h"
+#include "engine/count/SecretCounter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "engine/RowSet.h"
+#include "engine/count/RowSet.h"
 
 #include <algorithm>
 #include <bit>

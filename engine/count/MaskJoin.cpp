@@ -1,4 +1,4 @@
-#include "engine/MaskJoin.h"
+#include "engine/count/MaskJoin.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BullBounds.h"
-#include "engine/RowSet.h"
-#include "engine/ScoreConstraints.h"
+#include "engine/count/BullBounds.h"
+#include "engine/count/RowSet.h"
+#include "engine/count/ScoreConstraints.h"
 
 #include <cstdint>
 #include <functional>

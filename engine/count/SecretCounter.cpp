@@ -1,11 +1,10 @@
-#include "engine/SecretCounter.h"
+#include "engine/count/SecretCounter.h"
 
-#include "engine/GameState.h"
-#include "engine/GroupedMasks.h"
-#include "engine/HalfStates.h"
-#include "engine/MaskJoin.h"
-#include "engine/RowSet.h"
-#include "engine/ScoreConstraints.h"
+#include "engine/count/GroupedMasks.h"
+#include "engine/count/HalfStates.h"
+#include "engine/count/MaskJoin.h"
+#include "engine/count/RowSet.h"
+#include "engine/count/ScoreConstraints.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,12 +78,4 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const Sco
     Members left = groupLeft(constraints, keys, groups);
     const Members right = groupRight(constraints, keys, groups);
     return joinGroups(constraints, groups.size(), left, right);
-}
-
-bool SecretCounter::fitsEarlier(std::string_view guess, std::uint32_t digitCount,
-                                std::span<const ScoredGuess> earlier) {
-    return std::all_of(earlier.begin(), earlier.end(), [&](const ScoredGuess& entry) {
-        return GameState::score(guess, entry.guess, digitCount) ==
-               GameState::Score{entry.bulls, entry.cows};
-    });
 }

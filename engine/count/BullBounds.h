@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScoreConstraints.h"
+#include "engine/count/ScoreConstraints.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/HalfStates.h"
+#include "engine/count/HalfStates.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "engine/BullBounds.h"
+#include "engine/count/BullBounds.h"
 
 #include <algorithm>
 #include <bit>

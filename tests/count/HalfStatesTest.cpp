@@ -1,5 +1,5 @@
-#include "engine/HalfStates.h"
-#include "engine/ScoreConstraints.h"
+#include "engine/count/HalfStates.h"
+#include "engine/count/ScoreConstraints.h"
 #include "tests/support/PlayedGames.h"
 
 #include <gtest/gtest.h>
