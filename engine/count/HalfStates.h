@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/count/BullBounds.h"
-#include "engine/count/RowSet.h"
+#include "engine/count/NumberedRows.h"
 #include "engine/count/ScoreConstraints.h"
 
 #include <cstdint>
@@ -81,7 +81,7 @@ private:
     BullBounds bounds_;
     Level states_;
     Level next_;
-    RowSet index_;                        // next_'s states by bulls and mask
+    NumberedRows index_;                  // next_'s states by bulls and mask
     std::vector<std::uint64_t> keySteps_; // per level and kind: what the digit adds to the key
     std::vector<std::uint8_t> grownBulls_;
     std::uint32_t grownTotal_ = 0;

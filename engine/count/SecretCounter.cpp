@@ -3,7 +3,7 @@
 #include "engine/count/GroupedMasks.h"
 #include "engine/count/HalfStates.h"
 #include "engine/count/MaskJoin.h"
-#include "engine/count/RowSet.h"
+#include "engine/count/NumberedRows.h"
 #include "engine/count/ScoreConstraints.h"
 
 #include <algorithm>
@@ -15,13 +15,14 @@ using Members = std::vector<GroupedMasks::Member>;
 
 // The left ends, each in the group of its bulls.
 Members groupLeft(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
-                  RowSet& groups) {
+                  NumberedRows& groups) {
     HalfStates left(constraints, keys, 0, constraints.digitCount() / 2);
     groups.clear(left.mostEnds());
     Members members;
     members.reserve(left.mostEnds());
     left.visitEnds([&](const HalfStates::End& end) {
-        members.push_back({groups.add(end.key, 0, end.bulls), {end.mask, end.strings}});
+        members.push_back(
+            {groups.add(end.key, NumberedRows::untagged, end.bulls), {end.mask, end.strings}});
     });
     return members;
 }
@@ -30,18 +31,18 @@ Members groupLeft(const ScoreConstraints& constraints, const HalfStates::Keys& k
 // rest are dropped as they come, unchecked: a partner's bulls and the join's digit sets are
 // checks enough.
 Members groupRight(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
-                   const RowSet& groups) {
+                   const NumberedRows& groups) {
     const std::uint8_t* targets = constraints.bullTargets().data();
     HalfStates right(constraints, keys, constraints.digitCount() / 2, constraints.digitCount());
     Members members;
     right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t kind) {
-        const std::uint64_t rest = keys.target - key;
-        if (!groups.mayHold(rest)) {
+        const std::uint64_t leftKey = keys.target - key;
+        if (!groups.hasUntaggedHint(leftKey)) {
             return;
         }
         const HalfStates::End end = right.end(state, kind);
-        const std::uint32_t group = groups.findRest(rest, end.bulls, targets);
-        if (group != RowSet::none) {
+        const std::uint32_t group = groups.findUntaggedComplement(leftKey, end.bulls, targets);
+        if (group != NumberedRows::none) {
             members.push_back({group, {end.mask, end.strings}});
         }
     });
@@ -74,7 +75,7 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const Sco
         return 1; // the empty string, which scores no bulls and no cows
     }
     const HalfStates::Keys keys = HalfStates::keysFor(constraints);
-    RowSet groups(constraints.bullGuessCount(), keys.exact);
+    NumberedRows groups(constraints.bullGuessCount(), keys.exact);
     Members left = groupLeft(constraints, keys, groups);
     const Members right = groupRight(constraints, keys, groups);
     return joinGroups(constraints, groups.size(), left, right);
