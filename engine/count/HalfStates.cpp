@@ -9,35 +9,35 @@ constexpr std::uint64_t maskSpread = 0xd6e8feb86659fd93ull;
 
 } // namespace
 
-HalfStates::Keys HalfStates::keysFor(const ScoreConstraints& constraints) {
-    Keys keys;
-    keys.exact = true;
+HalfStates::BullKeyScheme HalfStates::bullKeySchemeFor(const ScoreConstraints& constraints) {
+    BullKeyScheme scheme;
+    scheme.exact = true;
     std::uint64_t place = 1;
     for (const std::uint8_t target : constraints.bullTargets()) {
-        keys.weights.push_back(place);
-        keys.exact = keys.exact && place <= ~std::uint64_t{0} / (target + 1u);
+        scheme.weights.push_back(place);
+        scheme.exact = scheme.exact && place <= ~std::uint64_t{0} / (target + 1u);
         place *= target + 1u;
     }
-    if (!keys.exact) {
+    if (!scheme.exact) {
         // splitmix64 of the guess number: weights spread over all 64 bits.
-        for (std::uint64_t j = 0; j < keys.weights.size(); ++j) {
+        for (std::uint64_t j = 0; j < scheme.weights.size(); ++j) {
             std::uint64_t z = (j + 1) * 0x9e3779b97f4a7c15ull;
             z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
             z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-            keys.weights[j] = z ^ (z >> 31);
+            scheme.weights[j] = z ^ (z >> 31);
         }
     }
-    for (std::size_t j = 0; j < keys.weights.size(); ++j) {
-        keys.target += constraints.bullTargets()[j] * keys.weights[j];
+    for (std::size_t j = 0; j < scheme.weights.size(); ++j) {
+        scheme.targetKey += constraints.bullTargets()[j] * scheme.weights[j];
     }
-    return keys;
+    return scheme;
 }
 
-HalfStates::HalfStates(const ScoreConstraints& constraints, const Keys& keys, std::uint32_t first,
-                       std::uint32_t last)
-    : constraints_(constraints), weights_(keys.weights), first_(first), levels_(last - first),
+HalfStates::HalfStates(const ScoreConstraints& constraints, const BullKeyScheme& scheme,
+                       std::uint32_t first, std::uint32_t last)
+    : constraints_(constraints), weights_(scheme.weights), first_(first), levels_(last - first),
       guesses_(constraints.bullGuessCount()), kinds_(constraints.digitKinds()),
-      bounds_(constraints, first, last), index_(guesses_, keys.exact), grownBulls_(guesses_, 0) {
+      bounds_(constraints, first, last), index_(guesses_, scheme.exact), grownBulls_(guesses_, 0) {
     keySteps_.assign(std::size_t{levels_} * kinds_, 0);
     for (std::uint32_t level = 0; level < levels_; ++level) {
         for (std::uint32_t kind = 0; kind < kinds_; ++kind) {

@@ -20,12 +20,12 @@ public:
     // at a time, and the key of the bulls the other half must bring is the target's key minus
     // one half's. With the weights of a mixed radix (one digit per guess, base its target + 1)
     // the key is exact whenever the product of the bases fits in 64 bits.
-    struct Keys {
+    struct BullKeyScheme {
         std::vector<std::uint64_t> weights;
         bool exact = false;
-        std::uint64_t target = 0; // the key of the record's own bulls
+        std::uint64_t targetKey = 0; // the key of the record's own bulls
     };
-    static Keys keysFor(const ScoreConstraints& constraints);
+    static BullKeyScheme bullKeySchemeFor(const ScoreConstraints& constraints);
 
     // A state after the last position: not merged, as the caller groups these by bulls anyway.
     struct End {
@@ -36,8 +36,8 @@ public:
     };
 
     // Builds the states as far as the next to last position.
-    HalfStates(const ScoreConstraints& constraints, const Keys& keys, std::uint32_t first,
-               std::uint32_t last);
+    HalfStates(const ScoreConstraints& constraints, const BullKeyScheme& scheme,
+               std::uint32_t first, std::uint32_t last);
 
     // At most how many ends there will be.
     std::size_t mostEnds() const;

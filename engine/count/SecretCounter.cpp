@@ -14,9 +14,9 @@ namespace {
 using Members = std::vector<GroupedMasks::Member>;
 
 // The left ends, each in the group of its bulls.
-Members groupLeft(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
+Members groupLeft(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
                   NumberedRows& groups) {
-    HalfStates left(constraints, keys, 0, constraints.digitCount() / 2);
+    HalfStates left(constraints, scheme, 0, constraints.digitCount() / 2);
     groups.clear(left.mostEnds());
     Members members;
     members.reserve(left.mostEnds());
@@ -30,13 +30,13 @@ Members groupLeft(const ScoreConstraints& constraints, const HalfStates::Keys& k
 // The right ends that complete a left group's bulls to the record's, each in that group; the
 // rest are dropped as they come, unchecked: a partner's bulls and the join's digit sets are
 // checks enough.
-Members groupRight(const ScoreConstraints& constraints, const HalfStates::Keys& keys,
+Members groupRight(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
                    const NumberedRows& groups) {
     const std::uint8_t* targets = constraints.bullTargets().data();
-    HalfStates right(constraints, keys, constraints.digitCount() / 2, constraints.digitCount());
+    HalfStates right(constraints, scheme, constraints.digitCount() / 2, constraints.digitCount());
     Members members;
     right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t kind) {
-        const std::uint64_t leftKey = keys.target - key;
+        const std::uint64_t leftKey = scheme.targetKey - key;
         if (!groups.hasUntaggedHint(leftKey)) {
             return;
         }
@@ -74,9 +74,9 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const Sco
     if (digitCount == 0) {
         return 1; // the empty string, which scores no bulls and no cows
     }
-    const HalfStates::Keys keys = HalfStates::keysFor(constraints);
-    NumberedRows groups(constraints.bullGuessCount(), keys.exact);
-    Members left = groupLeft(constraints, keys, groups);
-    const Members right = groupRight(constraints, keys, groups);
+    const HalfStates::BullKeyScheme scheme = HalfStates::bullKeySchemeFor(constraints);
+    NumberedRows groups(constraints.bullGuessCount(), scheme.exact);
+    Members left = groupLeft(constraints, scheme, groups);
+    const Members right = groupRight(constraints, scheme, groups);
     return joinGroups(constraints, groups.size(), left, right);
 }
