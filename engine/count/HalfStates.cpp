@@ -36,13 +36,14 @@ HalfStates::BullKeyScheme HalfStates::bullKeySchemeFor(const ScoreConstraints& c
 HalfStates::HalfStates(const ScoreConstraints& constraints, const BullKeyScheme& scheme,
                        std::uint32_t first, std::uint32_t last)
     : constraints_(constraints), weights_(scheme.weights), first_(first), levels_(last - first),
-      guesses_(constraints.bullGuessCount()), kinds_(constraints.digitKinds()),
+      guesses_(constraints.bullGuessCount()), possibleDigitCount_(constraints.possibleDigitCount()),
       bounds_(constraints, first, last), index_(guesses_, scheme.exact), grownBulls_(guesses_, 0) {
-    keySteps_.assign(std::size_t{levels_} * kinds_, 0);
+    keySteps_.assign(std::size_t{levels_} * possibleDigitCount_, 0);
     for (std::uint32_t level = 0; level < levels_; ++level) {
-        for (std::uint32_t kind = 0; kind < kinds_; ++kind) {
-            for (const std::uint32_t j : constraints.bullsFor(first + level, kind)) {
-                keySteps_[std::size_t{level} * kinds_ + kind] += weights_[j];
+        for (std::uint32_t possibleDigit = 0; possibleDigit < possibleDigitCount_;
+             ++possibleDigit) {
+            for (const std::uint32_t j : constraints.bullsFor(first + level, possibleDigit)) {
+                keySteps_[std::size_t{level} * possibleDigitCount_ + possibleDigit] += weights_[j];
             }
         }
     }
@@ -57,9 +58,9 @@ std::size_t HalfStates::mostEnds() const {
     if (levels_ == 0) {
         return 1;
     }
-    const auto kinds =
+    const auto choices =
         static_cast<std::uint32_t>(std::popcount(constraints_.digitsAt(first_ + levels_ - 1)));
-    return std::size_t{states_.size()} * kinds;
+    return std::size_t{states_.size()} * choices;
 }
 
 void HalfStates::visitEnds(const std::function<void(const End&)>& visit) {
@@ -70,8 +71,8 @@ void HalfStates::visitEnds(const std::function<void(const End&)>& visit) {
     const std::uint32_t level = levels_ - 1;
     const std::uint32_t open = constraints_.digitsAt(first_ + level);
     for (std::uint32_t state = 0; state < states_.size(); ++state) {
-        for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
-            if (grow(state, static_cast<std::uint32_t>(std::countr_zero(kinds)), level)) {
+        for (std::uint32_t remaining = open; remaining != 0; remaining &= remaining - 1) {
+            if (grow(state, static_cast<std::uint32_t>(std::countr_zero(remaining)), level)) {
                 visit({grownKey_, grownBulls_.data(), grownMask_, states_.strings[state]});
             }
         }
@@ -79,26 +80,26 @@ void HalfStates::visitEnds(const std::function<void(const End&)>& visit) {
 }
 
 void HalfStates::visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
-                                                       std::uint32_t kind)>& visit) const {
+                                                       std::uint32_t possibleDigit)>& visit) const {
     const std::uint32_t level = levels_ - 1;
     const std::uint32_t open = constraints_.digitsAt(first_ + level);
     for (std::uint32_t state = 0; state < states_.size(); ++state) {
-        for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
-            const auto kind = static_cast<std::uint32_t>(std::countr_zero(kinds));
-            visit(keyAfter(state, level, kind), state, kind);
+        for (std::uint32_t remaining = open; remaining != 0; remaining &= remaining - 1) {
+            const auto possibleDigit = static_cast<std::uint32_t>(std::countr_zero(remaining));
+            visit(keyAfter(state, level, possibleDigit), state, possibleDigit);
         }
     }
 }
 
-HalfStates::End HalfStates::end(std::uint32_t state, std::uint32_t kind) {
+HalfStates::End HalfStates::end(std::uint32_t state, std::uint32_t possibleDigit) {
     const std::uint32_t level = levels_ - 1;
     const std::uint8_t* bulls = states_.bulls.data() + std::size_t{state} * guesses_;
     std::copy(bulls, bulls + guesses_, grownBulls_.begin());
-    for (const std::uint32_t j : constraints_.bullsFor(first_ + level, kind)) {
+    for (const std::uint32_t j : constraints_.bullsFor(first_ + level, possibleDigit)) {
         ++grownBulls_[j];
     }
-    return {keyAfter(state, level, kind), grownBulls_.data(), states_.masks[state] | 1u << kind,
-            states_.strings[state]};
+    return {keyAfter(state, level, possibleDigit), grownBulls_.data(),
+            states_.masks[state] | 1u << possibleDigit, states_.strings[state]};
 }
 
 void HalfStates::extend(std::uint32_t level) {
@@ -106,8 +107,8 @@ void HalfStates::extend(std::uint32_t level) {
     index_.clear(std::size_t{states_.size()} * static_cast<std::uint32_t>(std::popcount(open)));
     next_.clear();
     for (std::uint32_t state = 0; state < states_.size(); ++state) {
-        for (std::uint32_t kinds = open; kinds != 0; kinds &= kinds - 1) {
-            if (!grow(state, static_cast<std::uint32_t>(std::countr_zero(kinds)), level)) {
+        for (std::uint32_t remaining = open; remaining != 0; remaining &= remaining - 1) {
+            if (!grow(state, static_cast<std::uint32_t>(std::countr_zero(remaining)), level)) {
                 continue;
             }
             const std::uint32_t id =
@@ -137,14 +138,14 @@ void HalfStates::append(Level& level) const {
     level.strings.push_back(0);
 }
 
-bool HalfStates::grow(std::uint32_t state, std::uint32_t kind, std::uint32_t level) {
-    grownMask_ = states_.masks[state] | 1u << kind;
+bool HalfStates::grow(std::uint32_t state, std::uint32_t possibleDigit, std::uint32_t level) {
+    grownMask_ = states_.masks[state] | 1u << possibleDigit;
     const std::uint32_t positionsLeft = constraints_.digitCount() - level - 1;
     if (constraints_.missingDigits()[grownMask_] > positionsLeft) {
         return false;
     }
-    grownKey_ = keyAfter(state, level, kind);
+    grownKey_ = keyAfter(state, level, possibleDigit);
     grownTotal_ = bounds_.grow(states_.bulls.data() + std::size_t{state} * guesses_,
-                               states_.totals[state], level, kind, grownBulls_.data());
+                               states_.totals[state], level, possibleDigit, grownBulls_.data());
     return grownTotal_ != BullBounds::noTotal;
 }

@@ -47,8 +47,8 @@ public:
     // the last position unchecked and hands over each end's key with the state and the digit it
     // grew from; end() then builds one. Needs at least one position.
     void visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
-                                               std::uint32_t kind)>& visit) const;
-    End end(std::uint32_t state, std::uint32_t kind);
+                                               std::uint32_t possibleDigit)>& visit) const;
+    End end(std::uint32_t state, std::uint32_t possibleDigit);
 
 private:
     // One level's states, side by side.
@@ -63,26 +63,29 @@ private:
         void clear();
     };
 
-    // The key of a state with one more digit of that kind at that level.
-    std::uint64_t keyAfter(std::uint32_t state, std::uint32_t level, std::uint32_t kind) const {
-        return states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind];
+    // The key of a state with one more digit, possibleDigit, at that level.
+    std::uint64_t keyAfter(std::uint32_t state, std::uint32_t level,
+                           std::uint32_t possibleDigit) const {
+        return states_.keys[state] +
+               keySteps_[std::size_t{level} * possibleDigitCount_ + possibleDigit];
     }
     void extend(std::uint32_t level);
     void append(Level& level) const;
     // The state with one more digit, in the grown* members; false when no secret can hold it.
-    bool grow(std::uint32_t state, std::uint32_t kind, std::uint32_t level);
+    bool grow(std::uint32_t state, std::uint32_t possibleDigit, std::uint32_t level);
 
     const ScoreConstraints& constraints_;
     const std::vector<std::uint64_t>& weights_;
     std::uint32_t first_;
     std::uint32_t levels_;
     std::uint32_t guesses_;
-    std::uint32_t kinds_;
+    std::uint32_t possibleDigitCount_;
     BullBounds bounds_;
     Level states_;
     Level next_;
-    NumberedRows index_;                  // next_'s states by bulls and mask
-    std::vector<std::uint64_t> keySteps_; // per level and kind: what the digit adds to the key
+    NumberedRows index_; // next_'s states by bulls and mask
+    // Per level and possible digit: what the digit adds to the key.
+    std::vector<std::uint64_t> keySteps_;
     std::vector<std::uint8_t> grownBulls_;
     std::uint32_t grownTotal_ = 0;
     std::uint32_t grownMask_ = 0;

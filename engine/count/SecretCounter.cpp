@@ -35,12 +35,12 @@ Members groupRight(const ScoreConstraints& constraints, const HalfStates::BullKe
     const std::uint8_t* targets = constraints.bullTargets().data();
     HalfStates right(constraints, scheme, constraints.digitCount() / 2, constraints.digitCount());
     Members members;
-    right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t kind) {
+    right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t possibleDigit) {
         const std::uint64_t leftKey = scheme.targetKey - key;
         if (!groups.hasUntaggedHint(leftKey)) {
             return;
         }
-        const HalfStates::End end = right.end(state, kind);
+        const HalfStates::End end = right.end(state, possibleDigit);
         const std::uint32_t group = groups.findUntaggedComplement(leftKey, end.bulls, targets);
         if (group != NumberedRows::none) {
             members.push_back({group, {end.mask, end.strings}});
