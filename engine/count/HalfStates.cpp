@@ -54,7 +54,7 @@ HalfStates::HalfStates(const ScoreConstraints& constraints, const BullKeyScheme&
     }
 }
 
-std::size_t HalfStates::mostEnds() const {
+std::size_t HalfStates::mostCompleteHalves() const {
     if (levels_ == 0) {
         return 1;
     }
@@ -63,7 +63,7 @@ std::size_t HalfStates::mostEnds() const {
     return std::size_t{states_.size()} * choices;
 }
 
-void HalfStates::visitEnds(const std::function<void(const End&)>& visit) {
+void HalfStates::visitCompleteHalves(const std::function<void(const CompleteHalf&)>& visit) {
     if (levels_ == 0) {
         visit({0, grownBulls_.data(), 0, 1});
         return;
@@ -79,8 +79,9 @@ void HalfStates::visitEnds(const std::function<void(const End&)>& visit) {
     }
 }
 
-void HalfStates::visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
-                                                       std::uint32_t possibleDigit)>& visit) const {
+void HalfStates::visitCompleteHalfKeys(
+    const std::function<void(std::uint64_t key, std::uint32_t state, std::uint32_t possibleDigit)>&
+        visit) const {
     const std::uint32_t level = levels_ - 1;
     const std::uint32_t open = constraints_.digitsAt(first_ + level);
     for (std::uint32_t state = 0; state < states_.size(); ++state) {
@@ -91,7 +92,8 @@ void HalfStates::visitEndKeys(const std::function<void(std::uint64_t key, std::u
     }
 }
 
-HalfStates::End HalfStates::end(std::uint32_t state, std::uint32_t possibleDigit) {
+HalfStates::CompleteHalf HalfStates::completeHalf(std::uint32_t state,
+                                                  std::uint32_t possibleDigit) {
     const std::uint32_t level = levels_ - 1;
     const std::uint8_t* bulls = states_.bulls.data() + std::size_t{state} * guesses_;
     std::copy(bulls, bulls + guesses_, grownBulls_.begin());

@@ -27,8 +27,9 @@ public:
     };
     static BullKeyScheme bullKeySchemeFor(const ScoreConstraints& constraints);
 
-    // A state after the last position: not merged, as the caller groups these by bulls anyway.
-    struct End {
+    // A state after the half's last position: not merged, as the caller groups these by bulls
+    // anyway.
+    struct CompleteHalf {
         std::uint64_t key = 0;
         const std::uint8_t* bulls = nullptr; // bullGuessCount() numbers
         std::uint32_t mask = 0;
@@ -39,16 +40,16 @@ public:
     HalfStates(const ScoreConstraints& constraints, const BullKeyScheme& scheme,
                std::uint32_t first, std::uint32_t last);
 
-    // At most how many ends there will be.
-    std::size_t mostEnds() const;
-    // Places the last position and hands over each end as it comes.
-    void visitEnds(const std::function<void(const End&)>& visit);
-    // For a half that keeps only the ends that find a partner, and looks for one by key: places
-    // the last position unchecked and hands over each end's key with the state and the digit it
-    // grew from; end() then builds one. Needs at least one position.
-    void visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
-                                               std::uint32_t possibleDigit)>& visit) const;
-    End end(std::uint32_t state, std::uint32_t possibleDigit);
+    // At most how many complete halves there will be.
+    std::size_t mostCompleteHalves() const;
+    // Places the last position and hands over each complete half as it comes.
+    void visitCompleteHalves(const std::function<void(const CompleteHalf&)>& visit);
+    // For a half that keeps only the complete halves that find a partner, and looks for one by key:
+    // places the last position unchecked and hands over each complete half's key with the state and
+    // the digit it grew from; completeHalf() then builds one. Needs at least one position.
+    void visitCompleteHalfKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
+                                                        std::uint32_t possibleDigit)>& visit) const;
+    CompleteHalf completeHalf(std::uint32_t state, std::uint32_t possibleDigit);
 
 private:
     // One level's states, side by side.

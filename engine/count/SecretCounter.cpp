@@ -13,39 +13,40 @@ namespace {
 
 using Members = std::vector<GroupedMasks::Member>;
 
-// The left ends, each in the group of its bulls.
+// The complete left halves, each in the group of its bulls.
 Members groupLeft(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
                   NumberedRows& groups) {
     HalfStates left(constraints, scheme, 0, constraints.digitCount() / 2);
-    groups.clear(left.mostEnds());
+    groups.clear(left.mostCompleteHalves());
     Members members;
-    members.reserve(left.mostEnds());
-    left.visitEnds([&](const HalfStates::End& end) {
+    members.reserve(left.mostCompleteHalves());
+    left.visitCompleteHalves([&](const HalfStates::CompleteHalf& half) {
         members.push_back(
-            {groups.add(end.key, NumberedRows::untagged, end.bulls), {end.mask, end.strings}});
+            {groups.add(half.key, NumberedRows::untagged, half.bulls), {half.mask, half.strings}});
     });
     return members;
 }
 
-// The right ends that complete a left group's bulls to the record's, each in that group; the
-// rest are dropped as they come, unchecked: a partner's bulls and the join's digit sets are
-// checks enough.
+// The complete right halves that bring a left group's bulls up to the record's, each in that
+// group; the rest are dropped as they come, unchecked: a partner's bulls and the join's digit
+// sets are checks enough.
 Members groupRight(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
                    const NumberedRows& groups) {
     const std::uint8_t* targets = constraints.bullTargets().data();
     HalfStates right(constraints, scheme, constraints.digitCount() / 2, constraints.digitCount());
     Members members;
-    right.visitEndKeys([&](std::uint64_t key, std::uint32_t state, std::uint32_t possibleDigit) {
-        const std::uint64_t leftKey = scheme.targetKey - key;
-        if (!groups.hasUntaggedHint(leftKey)) {
-            return;
-        }
-        const HalfStates::End end = right.end(state, possibleDigit);
-        const std::uint32_t group = groups.findUntaggedComplement(leftKey, end.bulls, targets);
-        if (group != NumberedRows::none) {
-            members.push_back({group, {end.mask, end.strings}});
-        }
-    });
+    right.visitCompleteHalfKeys(
+        [&](std::uint64_t key, std::uint32_t state, std::uint32_t possibleDigit) {
+            const std::uint64_t leftKey = scheme.targetKey - key;
+            if (!groups.hasUntaggedHint(leftKey)) {
+                return;
+            }
+            const HalfStates::CompleteHalf half = right.completeHalf(state, possibleDigit);
+            const std::uint32_t group = groups.findUntaggedComplement(leftKey, half.bulls, targets);
+            if (group != NumberedRows::none) {
+                members.push_back({group, {half.mask, half.strings}});
+            }
+        });
     return members;
 }
 
