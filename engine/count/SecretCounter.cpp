@@ -7,11 +7,41 @@
 #include "engine/count/ScoreConstraints.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 using Members = std::vector<GroupedMasks::Member>;
+
+bool sameScore(const ScoredGuess& a, const ScoredGuess& b) {
+    return a.bulls == b.bulls && a.cows == b.cows;
+}
+
+// Each guess once, so that the work grows with what the record says and not with how often it
+// says it; none at all when a guess was scored two ways, which no secret does. A repeat mostly
+// follows its first at once and costs one comparison.
+std::optional<std::vector<ScoredGuess>> distinctGuesses(std::span<const ScoredGuess> scored) {
+    std::vector<ScoredGuess> distinct;
+    std::unordered_map<std::string_view, std::size_t> seen;
+    const ScoredGuess* previous = nullptr;
+    for (const ScoredGuess& entry : scored) {
+        if (previous != nullptr && previous->guess == entry.guess && sameScore(*previous, entry)) {
+            continue;
+        }
+        previous = &entry;
+        const auto [at, added] = seen.try_emplace(entry.guess, distinct.size());
+        if (added) {
+            distinct.push_back({0, entry.guess, entry.bulls, entry.cows});
+        } else if (!sameScore(distinct[at->second], entry)) {
+            return std::nullopt;
+        }
+    }
+    return distinct;
+}
 
 // The complete left halves, each in the group of its bulls.
 Members groupLeft(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
@@ -68,7 +98,14 @@ std::uint64_t joinGroups(const ScoreConstraints& constraints, std::uint32_t grou
 } // namespace
 
 std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const ScoredGuess> scored) {
-    const ScoreConstraints constraints(digitCount, scored);
+    if (digitCount > maxDigits) {
+        throw std::invalid_argument("SecretCounter: more digits than a game has");
+    }
+    const std::optional<std::vector<ScoredGuess>> distinct = distinctGuesses(scored);
+    if (!distinct) {
+        return 0;
+    }
+    const ScoreConstraints constraints(digitCount, *distinct);
     if (constraints.impossible()) {
         return 0;
     }

@@ -141,6 +141,37 @@ TEST(SecretCounterTest, HandCountedRecords) {
     EXPECT_THROW(SecretCounter::count(SecretCounter::maxDigits + 1, {}), std::invalid_argument);
 }
 
+// A repeat tells nothing new, wherever it comes; a guess scored a second way leaves no secret,
+// however many times its first score came before.
+TEST(SecretCounterTest, RepeatedGuessesCountOnceAndASecondScoreLeavesNone) {
+    const Record once = {entry("1234", 1, 1)};
+    const Record twoGuesses = {entry("1234", 1, 1), entry("5678", 0, 1)};
+    const Record repeated(2400, entry("1234", 1, 1));
+    Record alternating;
+    for (int i = 0; i < 1200; ++i) {
+        alternating.insert(alternating.end(), twoGuesses.begin(), twoGuesses.end());
+    }
+    Record scoredAgainAtTheEnd = repeated;
+    scoredAgainAtTheEnd.push_back(entry("1234", 2, 0));
+    Record scoredAgainBetween = alternating;
+    scoredAgainBetween.insert(scoredAgainBetween.begin() + 1001, entry("5678", 1, 0));
+    struct Case {
+        const char* name;
+        const Record& record;
+        std::uint64_t count;
+    };
+    const Case cases[] = {
+        {"one guess 2,400 times", repeated, bruteForce(once, 4)},
+        {"two guesses in turn, 1,200 times each", alternating, bruteForce(twoGuesses, 4)},
+        {"one guess 2,400 times, then scored another way", scoredAgainAtTheEnd, 0},
+        {"two guesses in turn, one scored another way between", scoredAgainBetween, 0},
+    };
+    ASSERT_GT(bruteForce(twoGuesses, 4), 0u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecretCounter::count(4, c.record), c.count) << c.name;
+    }
+}
+
 // Eight guesses scored 0 and 0 leave two digits; the rest of the record is then checked by brute
 // force over those digits alone, at ten digits where the count splits its work in two halves.
 TEST(SecretCounterTest, AgreesWithBruteForceAtTenDigitsOverFewDigits) {
