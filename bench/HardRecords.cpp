@@ -1,7 +1,7 @@
 #include "bench/HardRecords.h"
 
 #include "engine/GameState.h"
-#include "engine/SecretCounter.h"
+#include "engine/count/SecretCounter.h"
 
 #include <algorithm>
 #include <array>

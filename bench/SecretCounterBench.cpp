@@ -1,5 +1,5 @@
 #include "bench/HardRecords.h"
-#include "engine/SecretCounter.h"
+#include "engine/count/SecretCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,3 +33,17 @@ COUNT_BENCHMARK(WorstThreeDigits);
 COUNT_BENCHMARK(WorstPermutations);
 COUNT_BENCHMARK(WorstTwoDigits);
 COUNT_BENCHMARK(WorstAllDifferentSecret);
+
+// A player who types one guess over and over learns nothing new after the first: the count must
+// cost the same for one scored guess as for thousands of copies of it.
+static void BM_CountRepeatedGuess(benchmark::State& state) {
+    const std::vector<GuessLog::Entry> record(static_cast<std::size_t>(state.range(0)),
+                                              GuessLog::Entry{0, "1234", 1, 1});
+    std::uint64_t left = 0;
+    for (auto _ : state) {
+        left = SecretCounter::count(4, record);
+        benchmark::DoNotOptimize(left);
+    }
+    state.counters["secrets_left"] = static_cast<double>(left);
+}
+BENCHMARK(BM_CountRepeatedGuess)->Arg(1)->Arg(2400)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,10 @@
 #include "engine/GuessLog.h"
 
-#include "engine/SecretCounter.h"
+#include "engine/count/SecretCounter.h"
+
+#include <algorithm>
+
+static_assert(GameState::maxDigits <= SecretCounter::maxDigits, "every game can be counted");
 
 void GuessLog::observe(GameEvent event, const GameState& game) {
     switch (event) {
@@ -82,7 +86,7 @@ void GuessLog::add(const GameState& game) {
     }
     Entry entry{game.attempts, game.guessText, game.bulls, game.cows};
     if (!digitsChanged_) {
-        entry.couldBeSecret = SecretCounter::fitsEarlier(entry.guess, digitCount_, entries_);
+        entry.couldBeSecret = fitsEarlier(entry.guess, digitCount_, entries_);
     }
     entries_.push_back(std::move(entry));
     countPending_ = !digitsChanged_;
@@ -96,4 +100,12 @@ bool GuessLog::settleCount() {
     possible_ = SecretCounter::count(digitCount_, entries_);
     countPending_ = false;
     return true;
+}
+
+bool GuessLog::fitsEarlier(std::string_view guess, std::uint32_t digitCount,
+                           std::span<const Entry> earlier) {
+    return std::all_of(earlier.begin(), earlier.end(), [&](const Entry& entry) {
+        return GameState::score(guess, entry.guess, digitCount) ==
+               GameState::Score{entry.bulls, entry.cows};
+    });
 }

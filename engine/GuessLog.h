@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The guesses of the game in progress, of the game just won, or of the game left unsolved, in
@@ -19,6 +21,11 @@ public:
     enum class Status { NoGame, Playing, Won, Unsolved };
 
     void observe(GameEvent event, const GameState& game);
+
+    // Whether the guess, taken as the secret, would have scored every earlier entry as it was
+    // scored; one that would not is a guess the player could have known was not the secret.
+    static bool fitsEarlier(std::string_view guess, std::uint32_t digitCount,
+                            std::span<const Entry> earlier);
 
     // Counts the secrets still possible, when the latest guess asks for it. Kept apart from
     // observe because at ten digits it takes some milliseconds, which the counters shown after

@@ -2,7 +2,8 @@
 # Checks the sources as a developer would before a commit: clang-format's layout, then
 # clang-tidy's checks from .clang-tidy over every source the build compiles.
 #   tools/lint.sh            both
-#   tools/lint.sh --format   only the layout (fast; ./test.sh runs this)
+#   tools/lint.sh --format   only the layout and the count's one public header (fast; ./test.sh
+#                            runs this)
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,14 @@ sources=$(git ls-files '*.cpp' '*.h')
 # shellcheck disable=SC2086
 clang-format --dry-run --Werror $sources
 echo "clang-format: clean"
+# The count's one public header is SecretCounter.h; the rest of engine/count/ is its inside.
+inside=$(git grep -n '#include "engine/count/' -- '*.cpp' '*.h' ':!engine/count/' ':!tests/count/' |
+    grep -v '"engine/count/SecretCounter.h"' || true)
+if [ -n "$inside" ]; then
+    echo "$inside"
+    echo "engine/count/: only SecretCounter.h may be included from outside"
+    exit 1
+fi
 [ "${1:-}" = "--format" ] && exit 0
 
 build=build/lint

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScoreConstraints.h"
+#include "engine/count/ScoreConstraints.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,12 +18,12 @@ class BullBounds {
 public:
     BullBounds(const ScoreConstraints& constraints, std::uint32_t first, std::uint32_t last);
 
-    // Grows a part by `kind` at the position of `level`: its bulls and their total become
+    // Grows a part by `possibleDigit` at the position of `level`: its bulls and their total become
     // grownBulls and the returned total. Returns noTotal when the grown part cannot become a
     // secret.
     static constexpr std::uint32_t noTotal = 0xFFFFFFFFu;
     std::uint32_t grow(const std::uint8_t* bulls, std::uint32_t total, std::uint32_t level,
-                       std::uint32_t kind, std::uint8_t* grownBulls) const;
+                       std::uint32_t possibleDigit, std::uint8_t* grownBulls) const;
 
 private:
     void boundGuesses();
@@ -33,11 +33,11 @@ private:
     std::uint32_t first_;
     std::uint32_t last_;
     std::uint32_t guesses_;
-    std::uint32_t kinds_;
+    std::uint32_t possibleDigitCount_;
     std::vector<std::uint8_t> low_;   // per level and guess: the fewest bulls that can still do
     std::vector<std::uint8_t> slack_; // per level and guess: the target minus that
-    std::vector<std::uint8_t> steps_; // per level, kind and guess: 1 for a bull
-    std::vector<std::uint32_t> totalSteps_; // per level and kind
+    std::vector<std::uint8_t> steps_; // per level, possible digit and guess: 1 for a bull
+    std::vector<std::uint32_t> totalSteps_; // per level and possible digit
     std::vector<std::int64_t> totalLow_;    // per level
     std::vector<std::int64_t> totalHigh_;   // per level
 };

@@ -1,4 +1,4 @@
-#include "engine/RowSet.h"
+#include "engine/count/NumberedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 // The count leans on the set to keep rows apart that share a hint; real hints almost never
 // collide, so here every row gets the same one.
-TEST(RowSetTest, RowsThatShareAHintStayApart) {
-    RowSet set(3, false);
+TEST(NumberedRowsTest, RowsThatShareAHintStayApart) {
+    NumberedRows set(3, false);
     const std::array<std::uint8_t, 3> a = {1, 0, 2};
     const std::array<std::uint8_t, 3> b = {0, 1, 2};
     EXPECT_EQ(set.add(7, 0, a.data()), 0u);
@@ -20,26 +20,26 @@ TEST(RowSetTest, RowsThatShareAHintStayApart) {
     const std::array<std::uint8_t, 3> whole = {1, 1, 3};
     const std::array<std::uint8_t, 3> needsB = {1, 0, 1};
     const std::array<std::uint8_t, 3> needsNeither = {0, 0, 0};
-    EXPECT_TRUE(set.mayHold(7));
-    EXPECT_FALSE(set.mayHold(8));
-    EXPECT_EQ(set.findRest(7, needsB.data(), whole.data()), 1u);
-    EXPECT_EQ(set.findRest(7, needsNeither.data(), whole.data()), RowSet::none);
+    EXPECT_TRUE(set.hasUntaggedHint(7));
+    EXPECT_FALSE(set.hasUntaggedHint(8));
+    EXPECT_EQ(set.findUntaggedComplement(7, needsB.data(), whole.data()), 1u);
+    EXPECT_EQ(set.findUntaggedComplement(7, needsNeither.data(), whole.data()), NumberedRows::none);
 }
 
-TEST(RowSetTest, ExactHintsNeedNoRowsButARestAboveZero) {
-    RowSet set(2, true);
+TEST(NumberedRowsTest, ExactHintsNeedNoRowsButAComplementAboveZero) {
+    NumberedRows set(2, true);
     const std::array<std::uint8_t, 2> row = {1, 1};
     EXPECT_EQ(set.add(3, 0, row.data()), 0u);
     const std::array<std::uint8_t, 2> whole = {2, 1};
     const std::array<std::uint8_t, 2> part = {1, 0};
     const std::array<std::uint8_t, 2> over = {0, 2};
-    EXPECT_EQ(set.findRest(3, part.data(), whole.data()), 0u);
-    EXPECT_EQ(set.findRest(3, over.data(), whole.data()), RowSet::none)
-        << "a part above the whole has no rest, whatever its hint";
+    EXPECT_EQ(set.findUntaggedComplement(3, part.data(), whole.data()), 0u);
+    EXPECT_EQ(set.findUntaggedComplement(3, over.data(), whole.data()), NumberedRows::none)
+        << "a part above the whole has no complement, whatever its hint";
 }
 
-TEST(RowSetTest, GrowsPastItsFirstSizeAndKeepsEveryPair) {
-    RowSet set(1, false);
+TEST(NumberedRowsTest, GrowsPastItsFirstSizeAndKeepsEveryPair) {
+    NumberedRows set(1, false);
     for (std::uint32_t round = 0; round < 2; ++round) {
         for (std::uint32_t k = 0; k < 1000; ++k) {
             const auto row = static_cast<std::uint8_t>(k % 256);
@@ -48,5 +48,5 @@ TEST(RowSetTest, GrowsPastItsFirstSizeAndKeepsEveryPair) {
     }
     set.clear(10);
     EXPECT_EQ(set.size(), 0u);
-    EXPECT_FALSE(set.mayHold(0));
+    EXPECT_FALSE(set.hasUntaggedHint(0));
 }

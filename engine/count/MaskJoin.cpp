@@ -1,4 +1,4 @@
-#include "engine/MaskJoin.h"
+#include "engine/count/MaskJoin.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 MaskJoin::MaskJoin(const ScoreConstraints& constraints)
     : allowed_(constraints.allowedSets()),
       sets_(static_cast<std::uint32_t>(constraints.allowedSets().size())),
-      subsetCost_(std::uint64_t{sets_} * (constraints.digitKinds() + 3)),
+      subsetCost_(std::uint64_t{sets_} * (constraints.possibleDigitCount() + 3)),
       weight_(allowed_.begin(), allowed_.end()), leftSums_(sets_), rightSums_(sets_) {
     for (std::uint32_t bit = 1; bit < sets_; bit <<= 1) {
         for (std::uint32_t base = 0; base < sets_; base += 2 * bit) {

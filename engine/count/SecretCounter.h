@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 // What a game's scored guesses leave open: how many secrets still fit them, and whether a guess
 // agrees with them. Exact and quick enough for the UI thread at ten digits; a list of every
@@ -15,13 +14,11 @@
 // they score, and the halves whose bulls add up to the record are paired by their digit sets.
 class SecretCounter {
 public:
+    // A half of the positions holds five at most, so that its strings fit 32 bits.
+    static constexpr std::uint32_t maxDigits = 10;
+
     // The strings of digitCount digits (0-9) that score every entry of scored exactly as it was
-    // scored, by GameState's rule. digitCount is at most GameState::maxDigits; more throws
+    // scored, by GameState's rule. digitCount is at most maxDigits; more throws
     // std::invalid_argument.
     static std::uint64_t count(std::uint32_t digitCount, std::span<const ScoredGuess> scored);
-
-    // Whether the guess, taken as the secret, would have scored every earlier entry as it was
-    // scored; one that would not is a guess the player could have known was not the secret.
-    static bool fitsEarlier(std::string_view guess, std::uint32_t digitCount,
-                            std::span<const ScoredGuess> earlier);
 };

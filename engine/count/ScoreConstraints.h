@@ -13,8 +13,8 @@
 // certain digit sets and no others. The bulls ask, per guess, for an exact number of positions
 // where the secret agrees with it.
 //
-// Digits outside every allowed set never occur, so the others are renumbered 0..digitKinds()-1
-// and a set of digits is a mask over those kinds.
+// Digits outside every allowed set never occur; the others, the possible digits, are numbered
+// 0..possibleDigitCount()-1 and a set of digits is a mask over those numbers.
 class ScoreConstraints {
 public:
     ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored);
@@ -22,10 +22,10 @@ public:
     // True when no string of digitCount digits fits the record.
     bool impossible() const { return impossible_; }
     std::uint32_t digitCount() const { return digitCount_; }
-    std::uint32_t digitKinds() const { return kinds_; }
-    // Indexed by a mask of kinds: 1 when the record allows exactly that set of digits.
+    std::uint32_t possibleDigitCount() const { return possibleDigitCount_; }
+    // Indexed by a mask of possible digits: 1 when the record allows exactly that set of digits.
     const std::vector<std::uint8_t>& allowedSets() const { return allowed_; }
-    // Indexed by a mask of kinds: the fewest kinds it lacks to be an allowed set, or more than
+    // Indexed by a mask of possible digits: the fewest it lacks to be an allowed set, or more than
     // any digit count when it lies inside none.
     const std::vector<std::uint8_t>& missingDigits() const { return missing_; }
 
@@ -33,11 +33,12 @@ public:
     // with none only rules its digits out of their positions (digitsAt).
     std::uint32_t bullGuessCount() const { return static_cast<std::uint32_t>(targets_.size()); }
     const std::vector<std::uint8_t>& bullTargets() const { return targets_; }
-    // The kinds that may stand at a position.
+    // The mask of possible digits that may stand at a position.
     std::uint32_t digitsAt(std::uint32_t position) const { return digitsAt_[position]; }
-    // The bull guesses that hold `kind` at `position`.
-    std::span<const std::uint32_t> bullsFor(std::uint32_t position, std::uint32_t kind) const {
-        const std::uint32_t slot = position * kinds_ + kind;
+    // The bull guesses that hold `possibleDigit` at `position`.
+    std::span<const std::uint32_t> bullsFor(std::uint32_t position,
+                                            std::uint32_t possibleDigit) const {
+        const std::uint32_t slot = position * possibleDigitCount_ + possibleDigit;
         return {bullGuesses_.data() + bullStart_[slot], bullStart_[slot + 1] - bullStart_[slot]};
     }
     // The most bulls a bull guess can get from the positions first..last-1.
@@ -48,20 +49,20 @@ private:
 
     std::vector<Row> readRows(std::span<const ScoredGuess> scored);
     void findAllowedSets(const std::vector<Row>& rows);
-    void renumberKinds(const std::vector<std::uint8_t>& rawAllowed, std::uint32_t used);
+    void numberPossibleDigits(const std::vector<std::uint8_t>& rawAllowed, std::uint32_t used);
     void findMissingDigits();
     void collectBullGuesses(const std::vector<Row>& rows);
-    void indexBulls(const std::vector<std::vector<int>>& kindsOf);
+    void indexBulls(const std::vector<std::vector<int>>& possibleDigitsOf);
 
     std::uint32_t digitCount_ = 0;
     bool impossible_ = false;
-    std::uint32_t kinds_ = 0;
-    std::array<int, 10> kindOfDigit_{};
+    std::uint32_t possibleDigitCount_ = 0;
+    std::array<int, 10> possibleDigitOf_{};
     std::vector<std::uint8_t> allowed_;
     std::vector<std::uint8_t> missing_;
     std::vector<std::uint8_t> targets_;
     std::vector<std::uint32_t> digitsAt_;
-    std::vector<std::uint32_t> bullStart_; // per position and kind, into bullGuesses_
+    std::vector<std::uint32_t> bullStart_; // per position and possible digit, into bullGuesses_
     std::vector<std::uint32_t> bullGuesses_;
     std::vector<std::uint32_t> reachablePrefix_; // per bull guess, digitCount + 1 running counts
 };

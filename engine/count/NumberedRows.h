@@ -8,21 +8,22 @@
 // When the caller's hints are exact (for one tag, equal hints only for equal rows) the rows are
 // neither kept nor compared; otherwise equal hints are only a hint and the bytes decide. Every
 // count built on the set is exact either way.
-class RowSet {
+class NumberedRows {
 public:
     static constexpr std::uint32_t none = 0xFFFFFFFFu;
+    static constexpr std::uint32_t untagged = 0;
 
-    RowSet(std::uint32_t width, bool exactHints);
+    NumberedRows(std::uint32_t width, bool exactHints);
 
     // The number of this pair, a new one (the old size()) when it was not there yet.
     std::uint32_t add(std::uint64_t hint, std::uint32_t tag, const std::uint8_t* row);
-    // Whether some pair with tag 0 has this hint: a quick probe before findRest.
-    bool mayHold(std::uint64_t hint) const;
-    // The number of the pair with tag 0 whose row is whole minus part, position by position, or
+    // Whether some untagged pair has this hint: a quick probe before findUntaggedComplement.
+    bool hasUntaggedHint(std::uint64_t hint) const;
+    // The number of the untagged pair whose row is whole minus part, position by position, or
     // none; hint is that row's hint. With exact hints, part must not exceed whole anywhere: the
     // hint of a difference that would go below zero is some other row's.
-    std::uint32_t findRest(std::uint64_t hint, const std::uint8_t* part,
-                           const std::uint8_t* whole) const;
+    std::uint32_t findUntaggedComplement(std::uint64_t hint, const std::uint8_t* part,
+                                         const std::uint8_t* whole) const;
     // Empties the set, ready for `expected` pairs without growing.
     void clear(std::size_t expected);
 
@@ -38,7 +39,7 @@ private:
 
     std::size_t firstSlot(std::uint64_t hint) const;
     const std::uint8_t* row(std::uint32_t id) const;
-    bool isRest(std::uint32_t id, const std::uint8_t* part, const std::uint8_t* whole) const;
+    bool isComplement(std::uint32_t id, const std::uint8_t* part, const std::uint8_t* whole) const;
     void grow();
 
     std::uint32_t width_;

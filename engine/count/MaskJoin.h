@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GroupedMasks.h"
-#include "engine/ScoreConstraints.h"
+#include "engine/count/GroupedMasks.h"
+#include "engine/count/ScoreConstraints.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
-#include "engine/ScoreConstraints.h"
+#include "engine/count/ScoreConstraints.h"
 
-#include "engine/GameState.h"
+#include "engine/count/SecretCounter.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@ constexpr std::uint32_t decimalDigits = 10;
 
 // One scored guess, cut to the digit count; -1 marks a position that matches no digit.
 struct ScoreConstraints::Row {
-    std::array<int, GameState::maxDigits> digit{};
+    std::array<int, SecretCounter::maxDigits> digit{};
     std::uint32_t bulls = 0;
     std::uint64_t total = 0; // bulls plus cows, wide so that no record can wrap it
     auto operator<=>(const Row&) const = default;
@@ -24,7 +24,7 @@ struct ScoreConstraints::Row {
 
 ScoreConstraints::ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored)
     : digitCount_(digitCount) {
-    if (digitCount > GameState::maxDigits) {
+    if (digitCount > SecretCounter::maxDigits) {
         throw std::invalid_argument("ScoreConstraints: more digits than a game has");
     }
     const std::vector<Row> rows = readRows(scored);
@@ -96,16 +96,16 @@ void ScoreConstraints::findAllowedSets(const std::vector<Row>& rows) {
         any = any || allowed[mask] != 0;
     }
     impossible_ = !any;
-    renumberKinds(allowed, used);
+    numberPossibleDigits(allowed, used);
 }
 
-void ScoreConstraints::renumberKinds(const std::vector<std::uint8_t>& rawAllowed,
-                                     std::uint32_t used) {
-    kinds_ = 0;
+void ScoreConstraints::numberPossibleDigits(const std::vector<std::uint8_t>& rawAllowed,
+                                            std::uint32_t used) {
+    possibleDigitCount_ = 0;
     for (std::uint32_t d = 0; d < decimalDigits; ++d) {
-        kindOfDigit_[d] = (used >> d & 1u) != 0 ? static_cast<int>(kinds_++) : -1;
+        possibleDigitOf_[d] = (used >> d & 1u) != 0 ? static_cast<int>(possibleDigitCount_++) : -1;
     }
-    const std::uint32_t sets = 1u << kinds_;
+    const std::uint32_t sets = 1u << possibleDigitCount_;
     allowed_.assign(sets, 0);
     for (std::uint32_t raw = 0; raw < rawAllowed.size(); ++raw) {
         if (rawAllowed[raw] == 0) {
@@ -113,17 +113,17 @@ void ScoreConstraints::renumberKinds(const std::vector<std::uint8_t>& rawAllowed
         }
         std::uint32_t mask = 0;
         for (std::uint32_t d = 0; d < decimalDigits; ++d) {
-            mask |= (raw >> d & 1u) != 0 ? 1u << kindOfDigit_[d] : 0u;
+            mask |= (raw >> d & 1u) != 0 ? 1u << possibleDigitOf_[d] : 0u;
         }
         allowed_[mask] = 1;
     }
     findMissingDigits();
 }
 
-// Supersets first: a set lacks one kind more than the best of the sets one kind larger.
+// Supersets first: a set lacks one digit more than the best of the sets one digit larger.
 void ScoreConstraints::findMissingDigits() {
     constexpr std::uint8_t unreachable = 0xFF;
-    const std::uint32_t sets = 1u << kinds_;
+    const std::uint32_t sets = 1u << possibleDigitCount_;
     missing_.assign(sets, unreachable);
     for (std::uint32_t mask = sets; mask-- > 0;) {
         if (allowed_[mask] != 0) {
@@ -140,32 +140,33 @@ void ScoreConstraints::findMissingDigits() {
 }
 
 void ScoreConstraints::collectBullGuesses(const std::vector<Row>& rows) {
-    digitsAt_.assign(digitCount_, (1u << kinds_) - 1);
-    std::vector<std::vector<int>> kindsOf;
+    digitsAt_.assign(digitCount_, (1u << possibleDigitCount_) - 1);
+    std::vector<std::vector<int>> possibleDigitsOf;
     for (const Row& row : rows) {
-        std::vector<int> kinds(digitCount_, -1);
+        std::vector<int> possibleDigits(digitCount_, -1);
         for (std::uint32_t i = 0; i < digitCount_; ++i) {
-            kinds[i] = row.digit[i] < 0 ? -1 : kindOfDigit_[row.digit[i]];
+            possibleDigits[i] = row.digit[i] < 0 ? -1 : possibleDigitOf_[row.digit[i]];
         }
         if (row.bulls > 0) {
-            kindsOf.push_back(std::move(kinds));
+            possibleDigitsOf.push_back(std::move(possibleDigits));
             targets_.push_back(static_cast<std::uint8_t>(row.bulls));
             continue;
         }
         for (std::uint32_t i = 0; i < digitCount_; ++i) {
-            digitsAt_[i] &= kinds[i] < 0 ? ~0u : ~(1u << kinds[i]);
+            digitsAt_[i] &= possibleDigits[i] < 0 ? ~0u : ~(1u << possibleDigits[i]);
         }
     }
-    indexBulls(kindsOf);
+    indexBulls(possibleDigitsOf);
 }
 
-void ScoreConstraints::indexBulls(const std::vector<std::vector<int>>& kindsOf) {
-    const std::uint32_t slots = digitCount_ * kinds_;
+void ScoreConstraints::indexBulls(const std::vector<std::vector<int>>& possibleDigitsOf) {
+    const std::uint32_t slots = digitCount_ * possibleDigitCount_;
     bullStart_.assign(slots + 1, 0);
-    for (const std::vector<int>& kinds : kindsOf) {
+    for (const std::vector<int>& possibleDigits : possibleDigitsOf) {
         for (std::uint32_t i = 0; i < digitCount_; ++i) {
-            if (kinds[i] >= 0) {
-                ++bullStart_[i * kinds_ + static_cast<std::uint32_t>(kinds[i]) + 1];
+            if (possibleDigits[i] >= 0) {
+                ++bullStart_[i * possibleDigitCount_ +
+                             static_cast<std::uint32_t>(possibleDigits[i]) + 1];
             }
         }
     }
@@ -174,14 +175,15 @@ void ScoreConstraints::indexBulls(const std::vector<std::vector<int>>& kindsOf) 
     }
     bullGuesses_.resize(bullStart_[slots]);
     std::vector<std::uint32_t> next(bullStart_.begin(), bullStart_.end() - 1);
-    reachablePrefix_.assign(kindsOf.size() * (digitCount_ + 1), 0);
-    for (std::uint32_t j = 0; j < kindsOf.size(); ++j) {
+    reachablePrefix_.assign(possibleDigitsOf.size() * (digitCount_ + 1), 0);
+    for (std::uint32_t j = 0; j < possibleDigitsOf.size(); ++j) {
         std::uint32_t* prefix = &reachablePrefix_[std::size_t{j} * (digitCount_ + 1)];
         for (std::uint32_t i = 0; i < digitCount_; ++i) {
-            const int kind = kindsOf[j][i];
-            const bool open = kind >= 0 && (digitsAt_[i] >> kind & 1u) != 0;
-            if (kind >= 0) {
-                bullGuesses_[next[i * kinds_ + static_cast<std::uint32_t>(kind)]++] = j;
+            const int possibleDigit = possibleDigitsOf[j][i];
+            const bool open = possibleDigit >= 0 && (digitsAt_[i] >> possibleDigit & 1u) != 0;
+            if (possibleDigit >= 0) {
+                bullGuesses_[next[i * possibleDigitCount_ +
+                                  static_cast<std::uint32_t>(possibleDigit)]++] = j;
             }
             prefix[i + 1] = prefix[i] + (open ? 1 : 0);
         }

@@ -1,4 +1,4 @@
-#include "engine/RowSet.h"
+#include "engine/count/NumberedRows.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,11 +10,12 @@ constexpr std::size_t fewestSlots = 64;
 
 } // namespace
 
-RowSet::RowSet(std::uint32_t width, bool exactHints) : width_(width), exactHints_(exactHints) {
+NumberedRows::NumberedRows(std::uint32_t width, bool exactHints)
+    : width_(width), exactHints_(exactHints) {
     clear(0);
 }
 
-void RowSet::clear(std::size_t expected) {
+void NumberedRows::clear(std::size_t expected) {
     const std::size_t capacity = std::bit_ceil(std::max(fewestSlots, expected + expected / 2 + 1));
     slots_.assign(capacity, Slot{});
     shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(capacity));
@@ -22,7 +23,7 @@ void RowSet::clear(std::size_t expected) {
     rows_.clear();
 }
 
-std::uint32_t RowSet::add(std::uint64_t hint, std::uint32_t tag, const std::uint8_t* row) {
+std::uint32_t NumberedRows::add(std::uint64_t hint, std::uint32_t tag, const std::uint8_t* row) {
     const std::size_t last = slots_.size() - 1;
     for (std::size_t slot = firstSlot(hint);; slot = (slot + 1) & last) {
         Slot& held = slots_[slot];
@@ -44,41 +45,43 @@ std::uint32_t RowSet::add(std::uint64_t hint, std::uint32_t tag, const std::uint
     }
 }
 
-bool RowSet::mayHold(std::uint64_t hint) const {
+bool NumberedRows::hasUntaggedHint(std::uint64_t hint) const {
     const std::size_t last = slots_.size() - 1;
     for (std::size_t slot = firstSlot(hint); slots_[slot].idPlusOne != 0;
          slot = (slot + 1) & last) {
-        if (slots_[slot].hint == hint && slots_[slot].tag == 0) {
+        if (slots_[slot].hint == hint && slots_[slot].tag == untagged) {
             return true;
         }
     }
     return false;
 }
 
-std::uint32_t RowSet::findRest(std::uint64_t hint, const std::uint8_t* part,
-                               const std::uint8_t* whole) const {
+std::uint32_t NumberedRows::findUntaggedComplement(std::uint64_t hint, const std::uint8_t* part,
+                                                   const std::uint8_t* whole) const {
     const std::size_t last = slots_.size() - 1;
     for (std::size_t slot = firstSlot(hint);; slot = (slot + 1) & last) {
         const Slot& held = slots_[slot];
         if (held.idPlusOne == 0) {
             return none;
         }
-        if (held.hint == hint && held.tag == 0 && isRest(held.idPlusOne - 1, part, whole)) {
+        if (held.hint == hint && held.tag == untagged &&
+            isComplement(held.idPlusOne - 1, part, whole)) {
             return held.idPlusOne - 1;
         }
     }
 }
 
-std::size_t RowSet::firstSlot(std::uint64_t hint) const {
+std::size_t NumberedRows::firstSlot(std::uint64_t hint) const {
     // Fibonacci hashing: the top bits of the product depend on every bit of the hint.
     return static_cast<std::size_t>((hint * 0x9e3779b97f4a7c15ull) >> shift_);
 }
 
-const std::uint8_t* RowSet::row(std::uint32_t id) const {
+const std::uint8_t* NumberedRows::row(std::uint32_t id) const {
     return rows_.data() + std::size_t{id} * width_;
 }
 
-bool RowSet::isRest(std::uint32_t id, const std::uint8_t* part, const std::uint8_t* whole) const {
+bool NumberedRows::isComplement(std::uint32_t id, const std::uint8_t* part,
+                                const std::uint8_t* whole) const {
     if (exactHints_) {
         return std::equal(part, part + width_, whole, std::less_equal<>());
     }
@@ -90,7 +93,7 @@ bool RowSet::isRest(std::uint32_t id, const std::uint8_t* part, const std::uint8
     return same;
 }
 
-void RowSet::grow() {
+void NumberedRows::grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     --shift_;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BullBounds.h"
-#include "engine/RowSet.h"
-#include "engine/ScoreConstraints.h"
+#include "engine/count/BullBounds.h"
+#include "engine/count/NumberedRows.h"
+#include "engine/count/ScoreConstraints.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,15 +20,16 @@ public:
     // at a time, and the key of the bulls the other half must bring is the target's key minus
     // one half's. With the weights of a mixed radix (one digit per guess, base its target + 1)
     // the key is exact whenever the product of the bases fits in 64 bits.
-    struct Keys {
+    struct BullKeyScheme {
         std::vector<std::uint64_t> weights;
         bool exact = false;
-        std::uint64_t target = 0; // the key of the record's own bulls
+        std::uint64_t targetKey = 0; // the key of the record's own bulls
     };
-    static Keys keysFor(const ScoreConstraints& constraints);
+    static BullKeyScheme bullKeySchemeFor(const ScoreConstraints& constraints);
 
-    // A state after the last position: not merged, as the caller groups these by bulls anyway.
-    struct End {
+    // A state after the half's last position: not merged, as the caller groups these by bulls
+    // anyway.
+    struct CompleteHalf {
         std::uint64_t key = 0;
         const std::uint8_t* bulls = nullptr; // bullGuessCount() numbers
         std::uint32_t mask = 0;
@@ -36,19 +37,19 @@ public:
     };
 
     // Builds the states as far as the next to last position.
-    HalfStates(const ScoreConstraints& constraints, const Keys& keys, std::uint32_t first,
-               std::uint32_t last);
+    HalfStates(const ScoreConstraints& constraints, const BullKeyScheme& scheme,
+               std::uint32_t first, std::uint32_t last);
 
-    // At most how many ends there will be.
-    std::size_t mostEnds() const;
-    // Places the last position and hands over each end as it comes.
-    void visitEnds(const std::function<void(const End&)>& visit);
-    // For a half that keeps only the ends that find a partner, and looks for one by key: places
-    // the last position unchecked and hands over each end's key with the state and the digit it
-    // grew from; end() then builds one. Needs at least one position.
-    void visitEndKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
-                                               std::uint32_t kind)>& visit) const;
-    End end(std::uint32_t state, std::uint32_t kind);
+    // At most how many complete halves there will be.
+    std::size_t mostCompleteHalves() const;
+    // Places the last position and hands over each complete half as it comes.
+    void visitCompleteHalves(const std::function<void(const CompleteHalf&)>& visit);
+    // For a half that keeps only the complete halves that find a partner, and looks for one by key:
+    // places the last position unchecked and hands over each complete half's key with the state and
+    // the digit it grew from; completeHalf() then builds one. Needs at least one position.
+    void visitCompleteHalfKeys(const std::function<void(std::uint64_t key, std::uint32_t state,
+                                                        std::uint32_t possibleDigit)>& visit) const;
+    CompleteHalf completeHalf(std::uint32_t state, std::uint32_t possibleDigit);
 
 private:
     // One level's states, side by side.
@@ -63,26 +64,29 @@ private:
         void clear();
     };
 
-    // The key of a state with one more digit of that kind at that level.
-    std::uint64_t keyAfter(std::uint32_t state, std::uint32_t level, std::uint32_t kind) const {
-        return states_.keys[state] + keySteps_[std::size_t{level} * kinds_ + kind];
+    // The key of a state with one more digit, possibleDigit, at that level.
+    std::uint64_t keyAfter(std::uint32_t state, std::uint32_t level,
+                           std::uint32_t possibleDigit) const {
+        return states_.keys[state] +
+               keySteps_[std::size_t{level} * possibleDigitCount_ + possibleDigit];
     }
     void extend(std::uint32_t level);
     void append(Level& level) const;
     // The state with one more digit, in the grown* members; false when no secret can hold it.
-    bool grow(std::uint32_t state, std::uint32_t kind, std::uint32_t level);
+    bool grow(std::uint32_t state, std::uint32_t possibleDigit, std::uint32_t level);
 
     const ScoreConstraints& constraints_;
     const std::vector<std::uint64_t>& weights_;
     std::uint32_t first_;
     std::uint32_t levels_;
     std::uint32_t guesses_;
-    std::uint32_t kinds_;
+    std::uint32_t possibleDigitCount_;
     BullBounds bounds_;
     Level states_;
     Level next_;
-    RowSet index_;                        // next_'s states by bulls and mask
-    std::vector<std::uint64_t> keySteps_; // per level and kind: what the digit adds to the key
+    NumberedRows index_; // next_'s states by bulls and mask
+    // Per level and possible digit: what the digit adds to the key.
+    std::vector<std::uint64_t> keySteps_;
     std::vector<std::uint8_t> grownBulls_;
     std::uint32_t grownTotal_ = 0;
     std::uint32_t grownMask_ = 0;

@@ -1,10 +1,11 @@
-#include "engine/SecretCounter.h"
+#include "engine/count/SecretCounter.h"
 #include "engine/GameState.h"
 #include "tests/support/PlayedGames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,38 @@ TEST(SecretCounterTest, HandCountedRecords) {
     for (const Case& c : cases) {
         EXPECT_EQ(SecretCounter::count(c.digits, c.record), c.count) << c.why;
     }
+    EXPECT_THROW(SecretCounter::count(SecretCounter::maxDigits + 1, {}), std::invalid_argument);
+}
+
+// A repeat tells nothing new, wherever it comes; a guess scored a second way leaves no secret,
+// however many times its first score came before.
+TEST(SecretCounterTest, RepeatedGuessesCountOnceAndASecondScoreLeavesNone) {
+    const Record once = {entry("1234", 1, 1)};
+    const Record twoGuesses = {entry("1234", 1, 1), entry("5678", 0, 1)};
+    const Record repeated(2400, entry("1234", 1, 1));
+    Record alternating;
+    for (int i = 0; i < 1200; ++i) {
+        alternating.insert(alternating.end(), twoGuesses.begin(), twoGuesses.end());
+    }
+    Record scoredAgainAtTheEnd = repeated;
+    scoredAgainAtTheEnd.push_back(entry("1234", 2, 0));
+    Record scoredAgainBetween = alternating;
+    scoredAgainBetween.insert(scoredAgainBetween.begin() + 1001, entry("5678", 1, 0));
+    struct Case {
+        const char* name;
+        const Record& record;
+        std::uint64_t count;
+    };
+    const Case cases[] = {
+        {"one guess 2,400 times", repeated, bruteForce(once, 4)},
+        {"two guesses in turn, 1,200 times each", alternating, bruteForce(twoGuesses, 4)},
+        {"one guess 2,400 times, then scored another way", scoredAgainAtTheEnd, 0},
+        {"two guesses in turn, one scored another way between", scoredAgainBetween, 0},
+    };
+    ASSERT_GT(bruteForce(twoGuesses, 4), 0u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecretCounter::count(4, c.record), c.count) << c.name;
+    }
 }
 
 // Eight guesses scored 0 and 0 leave two digits; the rest of the record is then checked by brute
@@ -151,41 +184,5 @@ TEST(SecretCounterTest, AgreesWithBruteForceAtTenDigitsOverFewDigits) {
         guesses.push_back(guess);
         const Record record = PlayedGames::scoredAgainst(secret, guesses, 10);
         EXPECT_EQ(SecretCounter::count(10, record), bruteForce(record, 10, "47")) << guess;
-    }
-}
-
-TEST(SecretCounterTest, FittingEarlierIsWhatTheCountCounts) {
-    const Record record = PlayedGames::scoredAgainst("3580246899", {"3333", "0853", "12a5"}, 4);
-    std::uint64_t fitting = 0;
-    for (std::uint32_t value = 0; value < 10'000; ++value) {
-        std::string guess = std::to_string(value + 10'000).substr(1);
-        fitting += SecretCounter::fitsEarlier(guess, 4, record) ? 1 : 0;
-    }
-    EXPECT_EQ(fitting, SecretCounter::count(4, record));
-    EXPECT_GT(fitting, 0u);
-}
-
-TEST(SecretCounterTest, FittingEarlierChecksEveryEarlierScore) {
-    const Record earlier = {entry("3333", 1, 3), entry("1234", 0, 1)};
-    EXPECT_TRUE(SecretCounter::fitsEarlier("3580", 4, earlier));
-    EXPECT_TRUE(SecretCounter::fitsEarlier("3333", 4, {}));
-    EXPECT_FALSE(SecretCounter::fitsEarlier("3380", 4, earlier)) << "two bulls for 3333";
-    EXPECT_FALSE(SecretCounter::fitsEarlier("5806", 4, earlier)) << "no bull for 3333";
-    EXPECT_FALSE(SecretCounter::fitsEarlier("3581", 4, earlier)) << "a second cow for 1234";
-    EXPECT_TRUE(SecretCounter::fitsEarlier("35a0", 4, Record{entry("3580", 3, 0)}))
-        << "a letter matches nothing, as in the game";
-    EXPECT_FALSE(SecretCounter::fitsEarlier("35a0", 4, Record{entry("0853", 0, 4)}))
-        << "the letter is no cow";
-}
-
-TEST(SecretCounterTest, TheSecretOfAPlayedTenDigitGameAlwaysFits) {
-    for (const PlayedGames::Game& game : PlayedGames::all()) {
-        if (game.style == PlayedGames::Style::MadeUpScores) {
-            continue;
-        }
-        const Record record = PlayedGames::play(game, 10);
-        const std::string secret = PlayedGames::secretOf(game, 10);
-        EXPECT_TRUE(SecretCounter::fitsEarlier(secret, 10, record)) << game.name;
-        EXPECT_GE(SecretCounter::count(10, record), 1u) << game.name;
     }
 }

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-// The ends of one half sorted by their bull group: per group, the digit masks of its ends with
-// how many strings have each. A mask may come more than once.
+// The complete halves of one side sorted by their bull group: per group, the digit masks of its
+// complete halves with how many strings have each. A mask may come more than once.
 class GroupedMasks {
 public:
     // A half holds five positions at most: 10^5 strings fit.

@@ -1,5 +1,5 @@
-#include "engine/HalfStates.h"
-#include "engine/ScoreConstraints.h"
+#include "engine/count/HalfStates.h"
+#include "engine/count/ScoreConstraints.h"
 #include "tests/support/PlayedGames.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@ TEST(HalfStatesTest, KeysAreExactOnlyWhileTheBasesFit) {
     const std::vector<GuessLog::Entry> first(record.begin(), record.begin() + 40);
     const ScoreConstraints few(10, first);
     ASSERT_EQ(few.bullGuessCount(), 40u);
-    const HalfStates::Keys fewKeys = HalfStates::keysFor(few);
-    EXPECT_TRUE(fewKeys.exact);
-    EXPECT_EQ(fewKeys.weights[39], std::uint64_t{1} << 39);
+    const HalfStates::BullKeyScheme fewScheme = HalfStates::bullKeySchemeFor(few);
+    EXPECT_TRUE(fewScheme.exact);
+    EXPECT_EQ(fewScheme.weights[39], std::uint64_t{1} << 39);
 
     const ScoreConstraints many(10, record);
     ASSERT_GE(many.bullGuessCount(), 66u);
-    EXPECT_FALSE(HalfStates::keysFor(many).exact);
+    EXPECT_FALSE(HalfStates::bullKeySchemeFor(many).exact);
 }

@@ -1,4 +1,4 @@
-#include "engine/GroupedMasks.h"
+#include "engine/count/GroupedMasks.h"
 
 // A counting sort: linear, where a comparison sort would cost more than the whole count.
 GroupedMasks::GroupedMasks(std::uint32_t groups, std::span<const Member> members)

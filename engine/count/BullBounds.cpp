@@ -1,18 +1,18 @@
-#include "engine/BullBounds.h"
+#include "engine/count/BullBounds.h"
 
 #include <algorithm>
 #include <bit>
 
 BullBounds::BullBounds(const ScoreConstraints& constraints, std::uint32_t first, std::uint32_t last)
     : constraints_(constraints), first_(first), last_(last), guesses_(constraints.bullGuessCount()),
-      kinds_(constraints.digitKinds()) {
+      possibleDigitCount_(constraints.possibleDigitCount()) {
     boundGuesses();
     boundTotal();
 }
 
 std::uint32_t BullBounds::grow(const std::uint8_t* bulls, std::uint32_t total, std::uint32_t level,
-                               std::uint32_t kind, std::uint8_t* grownBulls) const {
-    const std::size_t step = std::size_t{level} * kinds_ + kind;
+                               std::uint32_t possibleDigit, std::uint8_t* grownBulls) const {
+    const std::size_t step = std::size_t{level} * possibleDigitCount_ + possibleDigit;
     const std::uint32_t grownTotal = total + totalSteps_[step];
     if (grownTotal < totalLow_[level] || grownTotal > totalHigh_[level]) {
         return noTotal;
@@ -52,11 +52,13 @@ void BullBounds::boundGuesses() {
             slack_[level * guesses_ + j] = static_cast<std::uint8_t>(target - low);
         }
     }
-    steps_.assign(std::size_t{last_ - first_} * kinds_ * guesses_, 0);
+    steps_.assign(std::size_t{last_ - first_} * possibleDigitCount_ * guesses_, 0);
     for (std::uint32_t level = 0; first_ + level < last_; ++level) {
-        for (std::uint32_t kind = 0; kind < kinds_; ++kind) {
-            for (const std::uint32_t j : constraints_.bullsFor(first_ + level, kind)) {
-                steps_[(std::size_t{level} * kinds_ + kind) * guesses_ + j] = 1;
+        for (std::uint32_t possibleDigit = 0; possibleDigit < possibleDigitCount_;
+             ++possibleDigit) {
+            for (const std::uint32_t j : constraints_.bullsFor(first_ + level, possibleDigit)) {
+                steps_[(std::size_t{level} * possibleDigitCount_ + possibleDigit) * guesses_ + j] =
+                    1;
             }
         }
     }
@@ -69,17 +71,18 @@ void BullBounds::boundTotal() {
     }
     totalLow_.assign(last_ - first_, target);
     totalHigh_.assign(last_ - first_, target);
-    totalSteps_.assign(std::size_t{last_ - first_} * kinds_, 0);
+    totalSteps_.assign(std::size_t{last_ - first_} * possibleDigitCount_, 0);
     for (std::uint32_t i = 0; i < constraints_.digitCount(); ++i) {
         std::int64_t best = 0;
         std::int64_t worst = -1;
         for (std::uint32_t open = constraints_.digitsAt(i); open != 0; open &= open - 1) {
-            const auto kind = static_cast<std::uint32_t>(std::countr_zero(open));
-            const auto bulls = static_cast<std::int64_t>(constraints_.bullsFor(i, kind).size());
+            const auto possibleDigit = static_cast<std::uint32_t>(std::countr_zero(open));
+            const auto bulls =
+                static_cast<std::int64_t>(constraints_.bullsFor(i, possibleDigit).size());
             best = std::max(best, bulls);
             worst = worst < 0 ? bulls : std::min(worst, bulls);
             if (i >= first_ && i < last_) {
-                totalSteps_[std::size_t{i - first_} * kinds_ + kind] =
+                totalSteps_[std::size_t{i - first_} * possibleDigitCount_ + possibleDigit] =
                     static_cast<std::uint32_t>(bulls);
             }
         }
