@@ -25,6 +25,7 @@ TEST(FrameworkLayoutTest,
         QRect expected;
     } cases[] = {
         {"room on the right", {100, 100, 400, 300}, {}, {508, 100, 200, 300}},
+        {"room on both sides: the right", {300, 100, 400, 300}, {}, {708, 100, 200, 300}},
         {"an exact fit on the right", {100, 100, 692, 300}, {}, {800, 100, 200, 300}},
         {"none on the right, room on the left", {500, 100, 400, 300}, {}, {292, 100, 200, 300}},
         {"an exact fit on the left", {208, 100, 700, 300}, {}, {0, 100, 200, 300}},

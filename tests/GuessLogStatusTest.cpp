@@ -1,0 +1,89 @@
+#include "engine/GuessLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One thing the main window publishes: a start with its secret, a guess typed to its end, a
+// change of digit count, or the end of the game.
+struct Step {
+    GameEvent event;
+    std::string text = {}; // Started: the secret; GuessScored: the guess
+    std::uint32_t digits = 4;
+};
+
+// What the status line tells: an unsolved game's secret, else the count of secrets possible.
+struct Expected {
+    GuessLog::Status status;
+    std::size_t rows;
+    std::string unsolvedSecret = {};
+    std::optional<std::uint64_t> count = {};
+};
+
+GuessLog played(const std::vector<Step>& steps) {
+    GuessLog log;
+    GameState game;
+    for (const Step& step : steps) {
+        game.digitCount = step.digits;
+        if (step.event == GameEvent::Started) {
+            game.startGame(0);
+            game.secretText = step.text;
+        } else if (step.event == GameEvent::GuessScored) {
+            game.guessText = step.text;
+            game.scoreGuess();
+        }
+        log.observe(step.event, game);
+        log.settleCount();
+    }
+    return log;
+}
+
+} // namespace
+
+TEST(GuessLogStatusTest, WhatTheLogShowsAfterEachWayAGameGoes) {
+    const Step first{GameEvent::Started, "3580246899"};
+    const Step second{GameEvent::Started, "1212121212"};
+    const Step guess{GameEvent::GuessScored, "0853"};
+    const Step givenUp{GameEvent::GivenUp};
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        Expected expected;
+    } cases[] = {
+        {"a guess is counted", {first, guess}, {GuessLog::Status::Playing, 1, {}, 9}},
+        {"a start after a game without a guess shows nothing of that game",
+         {first, second},
+         {GuessLog::Status::Playing, 0}},
+        {"a start after a guess leaves that game unsolved, with its secret",
+         {first, guess, second},
+         {GuessLog::Status::Unsolved, 1, "3580"}},
+        {"the first guess of the next game clears the unsolved one",
+         {first, guess, second, guess},
+         {GuessLog::Status::Playing, 1, {}, 1296}},
+        {"given up before a guess", {first, givenUp}, {GuessLog::Status::Unsolved, 0, "3580"}},
+        {"given up after a guess",
+         {first, guess, givenUp},
+         {GuessLog::Status::Unsolved, 1, "3580"}},
+        {"given up while an earlier game's rows are on show",
+         {first, guess, second, givenUp},
+         {GuessLog::Status::Unsolved, 0, "1212"}},
+        {"no count once the digit count changed in the game",
+         {first, {GameEvent::DigitCountChanged, {}, 5}, {GameEvent::GuessScored, "35802", 5}},
+         {GuessLog::Status::Playing, 1}},
+    };
+    for (const auto& c : cases) {
+        const GuessLog log = played(c.steps);
+        EXPECT_EQ(log.status(), c.expected.status) << c.what;
+        EXPECT_EQ(log.entries().size(), c.expected.rows) << c.what;
+        if (log.status() == GuessLog::Status::Unsolved) {
+            EXPECT_EQ(log.unsolvedSecret(), c.expected.unsolvedSecret) << c.what;
+        } else {
+            EXPECT_EQ(log.possibleSecrets(), c.expected.count) << c.what;
+        }
+    }
+}
