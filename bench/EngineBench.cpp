@@ -1,4 +1,5 @@
 #include "engine/GameState.h"
+#include "engine/GuessLog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,3 +23,30 @@ static void BM_ScoreTenDigitGuess(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScoreTenDigitGuess);
+
+// One more guess in a game where the player typed the same guess n times before: what the log
+// does for it (its mark, then the count) must not grow with the copies, so that the 200th and
+// the 2,400th guess of such a game cost the same.
+static void BM_LogOneMoreRepeatedGuess(benchmark::State& state) {
+    GameState game;
+    game.secretText = "3580246899";
+    GuessLog log;
+    log.observe(GameEvent::Started, game);
+    const auto typeGuess = [&game, &log] {
+        game.guessText = "1234";
+        game.scoreGuess();
+        log.observe(GameEvent::GuessScored, game);
+        log.settleCount();
+    };
+    for (std::int64_t n = 0; n < state.range(0); ++n) {
+        typeGuess();
+    }
+    for (auto _ : state) {
+        typeGuess();
+    }
+}
+BENCHMARK(BM_LogOneMoreRepeatedGuess)
+    ->Arg(200)
+    ->Arg(2400)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
