@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/ListWindow.h"
+#include "platform/dialog/side/ListWindow.h"
 
 #include <string_view>
 

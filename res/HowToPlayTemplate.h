@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/TextWindow.h"
+#include "platform/dialog/side/TextWindow.h"
 
 // How to Play: the rules, the keys and the guess log, in a window beside the main window.
 namespace howToPlay {

@@ -3,7 +3,7 @@
 #include "engine/GameEvent.h"
 #include "engine/GuessLog.h"
 #include "platform/dialog/ItemId.h"
-#include "platform/dialog/ListWindow.h"
+#include "platform/dialog/side/ListWindow.h"
 
 #include <span>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/GameState.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
-#include "platform/dialog/TextWindow.h"
+#include "platform/dialog/side/TextWindow.h"
 #include "ui/GuessLogWindow.h"
 
 #include <ctime>

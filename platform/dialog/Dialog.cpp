@@ -6,7 +6,7 @@
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/SideWindowKeeper.h"
+#include "platform/dialog/side/SideWindowKeeper.h"
 
 #include <QCoreApplication>
 

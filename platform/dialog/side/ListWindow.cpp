@@ -1,7 +1,7 @@
-#include "platform/dialog/ListWindow.h"
+#include "platform/dialog/side/ListWindow.h"
 
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/SideWindow.h"
+#include "platform/dialog/side/SideWindow.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/SideWindowKeeper.h"
+#include "platform/dialog/side/SideWindowKeeper.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/SideWindowKeeper.h"
+#include "platform/dialog/side/SideWindowKeeper.h"
 
 // A window of its own beside a dialog that shows a text to read, such as a game's rules: the
 // text takes the focus, so that a screen reader reads it and the arrow keys move through it. It

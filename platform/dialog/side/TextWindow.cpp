@@ -1,7 +1,7 @@
-#include "platform/dialog/TextWindow.h"
+#include "platform/dialog/side/TextWindow.h"
 
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/SideWindow.h"
+#include "platform/dialog/side/SideWindow.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
