@@ -35,11 +35,11 @@ set(ZAREDUZ_DIALOG_CONTROLS
     platform/dialog/controls/ReadableColours.cpp
     platform/dialog/controls/StaticText.cpp)
 set(ZAREDUZ_DIALOG_SIDE
-    platform/dialog/side/ListWindow.cpp
     platform/dialog/side/Placement.cpp
+    platform/dialog/side/SideList.cpp
+    platform/dialog/side/SideText.cpp
     platform/dialog/side/SideWindow.cpp
-    platform/dialog/side/SideWindowKeeper.cpp
-    platform/dialog/side/TextWindow.cpp)
+    platform/dialog/side/SideWindowKeeper.cpp)
 # The core and the controls are one library: the core builds the controls, and the controls
 # measure and read what the core describes (StaticText steps its tabs by DialogFont's units).
 add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS}
@@ -63,7 +63,7 @@ add_library(zareduz_ui STATIC
     ui/AboutDialog.cpp
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
-    ui/GuessLogWindow.cpp
+    ui/GuessLogView.cpp
     ui/HallOfFameDialog.cpp
     ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp

@@ -2,10 +2,10 @@
 
 #include "platform/dialog/side/SideWindowKeeper.h"
 
-// A window of its own beside a dialog that shows a text to read, such as a game's rules: the
-// text takes the focus, so that a screen reader reads it and the arrow keys move through it. It
-// is built the first time it opens. Texts are Windows-1252.
-class TextWindow : public SideWindowKeeper {
+// Keeps a window of its own beside a dialog that shows a text to read, such as a game's rules:
+// the text takes the focus, so that a screen reader reads it and the arrow keys move through it.
+// The window is built the first time it opens. Texts are Windows-1252.
+class SideText : public SideWindowKeeper {
 public:
     struct Look {
         const char* caption;
@@ -14,13 +14,13 @@ public:
         int columns;          // how many average characters wide it asks to be
     };
 
-    explicit TextWindow(Look look) : look_(look) {}
+    explicit SideText(Look look) : look_(look) {}
 
 protected:
     SideWindow* build(QWidget& owner) override;
 
 private:
-    class Window;
+    class ReadingWindow;
 
     Look look_;
 };
