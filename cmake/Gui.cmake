@@ -34,20 +34,24 @@ set(ZAREDUZ_DIALOG_CONTROLS
     platform/dialog/controls/RadioButton.cpp
     platform/dialog/controls/ReadableColours.cpp
     platform/dialog/controls/StaticText.cpp)
+# The core and the controls are one library: the core builds the controls, and StaticText steps
+# its tabs by the base units of DialogFont, the core's reading of a template's font.
+add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS})
+source_group("dialog" FILES ${ZAREDUZ_DIALOG_CORE})
+source_group("dialog/controls" FILES ${ZAREDUZ_DIALOG_CONTROLS})
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network Qt6::Svg)
+
+# Windows of their own beside a dialog, built on the core; a dialog opens them through the
+# core's BesideWindow and knows nothing else of them.
 set(ZAREDUZ_DIALOG_SIDE
     platform/dialog/side/Placement.cpp
     platform/dialog/side/SideList.cpp
     platform/dialog/side/SideText.cpp
     platform/dialog/side/SideWindow.cpp
     platform/dialog/side/SideWindowKeeper.cpp)
-# The core and the controls are one library: the core builds the controls, and the controls
-# measure and read what the core describes (StaticText steps its tabs by DialogFont's units).
-add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS}
-    ${ZAREDUZ_DIALOG_SIDE})
-source_group("dialog" FILES ${ZAREDUZ_DIALOG_CORE})
-source_group("dialog/controls" FILES ${ZAREDUZ_DIALOG_CONTROLS})
+add_library(zareduz_dialog_side STATIC ${ZAREDUZ_DIALOG_SIDE})
 source_group("dialog/side" FILES ${ZAREDUZ_DIALOG_SIDE})
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network Qt6::Svg)
+target_link_libraries(zareduz_dialog_side PUBLIC zareduz_dialog)
 
 # Dialog templates, menu, strings and icon, as data in the framework's plain types. The scalable
 # icon joins them as text, written into the build folder whenever it changes.
@@ -70,7 +74,8 @@ add_library(zareduz_ui STATIC
     ui/ResultText.cpp
     ui/SettingsDialog.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog zareduz_res)
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog_side
+    zareduz_res)
 
 add_executable(zareduz ui/main.cpp)
 target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")
