@@ -1,9 +1,9 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network)
 
-# The dialog framework: templates, data exchange, message tables and modal runs over Qt Widgets.
-# It knows nothing of the game.
-add_library(zareduz_dialog STATIC
-    platform/dialog/Announcer.cpp
+# The dialog framework over Qt Widgets: templates, data exchange, message tables and modal runs.
+# It knows nothing of the game. Its rooms are folders of platform/dialog/: the core, the controls
+# it builds (controls/) and the windows of their own beside a dialog (side/).
+set(ZAREDUZ_DIALOG_CORE
     platform/dialog/Application.cpp
     platform/dialog/ClientArea.cpp
     platform/dialog/ControlBuilder.cpp
@@ -13,30 +13,45 @@ add_library(zareduz_dialog STATIC
     platform/dialog/Dialog.cpp
     platform/dialog/DialogFont.cpp
     platform/dialog/DialogWindow.cpp
-    platform/dialog/EditField.cpp
     platform/dialog/ErrorText.cpp
-    platform/dialog/FocusRing.cpp
-    platform/dialog/GroupFrame.cpp
     platform/dialog/IconImages.cpp
-    platform/dialog/IconPicture.cpp
-    platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
-    platform/dialog/NoControlCharacters.cpp
     platform/dialog/NoWindowReason.cpp
     platform/dialog/PaintContext.cpp
-    platform/dialog/Placement.cpp
-    platform/dialog/PushButton.cpp
-    platform/dialog/RadioButton.cpp
-    platform/dialog/ReadableColours.cpp
-    platform/dialog/SideWindow.cpp
-    platform/dialog/SideWindowKeeper.cpp
     platform/dialog/SingleInstance.cpp
-    platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp
     platform/dialog/TerminationSignals.cpp
-    platform/dialog/TextWindow.cpp
     platform/dialog/Windows1252.cpp)
+# Qt widgets with a dialog control's looks and keys; they read no template.
+set(ZAREDUZ_DIALOG_CONTROLS
+    platform/dialog/controls/Announcer.cpp
+    platform/dialog/controls/EditField.cpp
+    platform/dialog/controls/FocusRing.cpp
+    platform/dialog/controls/GroupFrame.cpp
+    platform/dialog/controls/IconPicture.cpp
+    platform/dialog/controls/NoControlCharacters.cpp
+    platform/dialog/controls/PushButton.cpp
+    platform/dialog/controls/RadioButton.cpp
+    platform/dialog/controls/ReadableColours.cpp
+    platform/dialog/controls/StaticText.cpp)
+# The core and the controls are one library: the core builds the controls, and StaticText steps
+# its tabs by the base units of DialogFont, the core's reading of a template's font.
+add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS})
+source_group("dialog" FILES ${ZAREDUZ_DIALOG_CORE})
+source_group("dialog/controls" FILES ${ZAREDUZ_DIALOG_CONTROLS})
 target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network Qt6::Svg)
+
+# Windows of their own beside a dialog, built on the core; a dialog opens them through the
+# core's BesideWindow and knows nothing else of them.
+set(ZAREDUZ_DIALOG_SIDE
+    platform/dialog/side/Placement.cpp
+    platform/dialog/side/SideList.cpp
+    platform/dialog/side/SideText.cpp
+    platform/dialog/side/SideWindow.cpp
+    platform/dialog/side/SideWindowKeeper.cpp)
+add_library(zareduz_dialog_side STATIC ${ZAREDUZ_DIALOG_SIDE})
+source_group("dialog/side" FILES ${ZAREDUZ_DIALOG_SIDE})
+target_link_libraries(zareduz_dialog_side PUBLIC zareduz_dialog)
 
 # Dialog templates, menu, strings and icon, as data in the framework's plain types. The scalable
 # icon joins them as text, written into the build folder whenever it changes.
@@ -52,14 +67,15 @@ add_library(zareduz_ui STATIC
     ui/AboutDialog.cpp
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
-    ui/GuessLogWindow.cpp
+    ui/GuessLogView.cpp
     ui/HallOfFameDialog.cpp
     ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp
     ui/ResultText.cpp
     ui/SettingsDialog.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog zareduz_res)
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog_side
+    zareduz_res)
 
 add_executable(zareduz ui/main.cpp)
 target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")

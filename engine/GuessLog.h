@@ -13,7 +13,7 @@
 
 // The guesses of the game in progress, of the game just won, or of the game left unsolved, in
 // the order they were scored, with what they tell about the secret. A plain value type that
-// follows the game through its events; the guess log window only shows it.
+// follows the game through its events; the guess log's view only shows it.
 class GuessLog {
 public:
     using Entry = ScoredGuess;

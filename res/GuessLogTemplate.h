@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/dialog/ListWindow.h"
+#include "platform/dialog/side/SideList.h"
 
 #include <string_view>
 
 // The guess log: every scored guess of the game, in a window beside the main window.
 namespace guessLog {
 
-inline constexpr ListWindow::Look look = {
+inline constexpr SideList::Look look = {
     "Zareduz Guess Log",
     "Attempt  Guess       Bulls  Cows",
     "Guesses",

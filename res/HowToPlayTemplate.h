@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/dialog/TextWindow.h"
+#include "platform/dialog/side/SideText.h"
 
 // How to Play: the rules, the keys and the guess log, in a window beside the main window.
 namespace howToPlay {
 
-inline constexpr TextWindow::Look look = {
+inline constexpr SideText::Look look = {
     "Zareduz How to Play",
     "How to Play",
     "The computer picks a secret of 4 to 10 digits; find it in as few attempts as you can.\n"

@@ -19,6 +19,14 @@ if [ -n "$inside" ]; then
     echo "engine/count/: only SecretCounter.h may be included from outside"
     exit 1
 fi
+# The side windows build on the dialog framework's core, which opens them only as BesideWindow.
+above=$(git grep -n '#include "platform/dialog/side/' -- 'platform/dialog/*' ':!platform/dialog/side/' ||
+    true)
+if [ -n "$above" ]; then
+    echo "$above"
+    echo "platform/dialog/: the core and its controls include nothing from side/"
+    exit 1
+fi
 [ "${1:-}" = "--format" ] && exit 0
 
 build=build/lint

@@ -200,12 +200,12 @@ void MainDialog::scoreGuess() {
 }
 
 void MainDialog::announceResult() {
-    announce(MainId::Guess, logWindow_.latestResult());
+    announce(MainId::Guess, logView_.latestResult());
 }
 
 // The one place the game tells what happened; the log follows it.
 void MainDialog::publish(GameEvent event) {
-    logWindow_.observe(event, game_);
+    logView_.observe(event, game_);
 }
 
 void MainDialog::runWinSequence() {
@@ -253,7 +253,7 @@ void MainDialog::onAbout() {
 
 // The log sits beside the main window; the game goes on whether it is open or not.
 void MainDialog::onGuessLog() {
-    logWindow_.toggle(*this, mainDialog::keepInSight);
+    logView_.toggle(*this, mainDialog::keepInSight);
 }
 
 // The rules stay open beside the game, as the log does.

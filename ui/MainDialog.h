@@ -4,8 +4,8 @@
 #include "engine/GameState.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
-#include "platform/dialog/TextWindow.h"
-#include "ui/GuessLogWindow.h"
+#include "platform/dialog/side/SideText.h"
+#include "ui/GuessLogView.h"
 
 #include <ctime>
 #include <string>
@@ -58,8 +58,8 @@ private:
     static const MessageEntry<MainDialog> messageTable[];
 
     GameState game_;
-    GuessLogWindow logWindow_;
-    TextWindow howToPlay_;
+    GuessLogView logView_;
+    SideText howToPlay_;
     ScoreTable& scores_;
     std::string& playerName_;
     Clock clock_;

@@ -4,7 +4,7 @@
 #include "res/SettingsTemplate.h"
 
 const MessageEntry<SettingsDialog> SettingsDialog::messageTable[] = {
-    onRButtonDown(&SettingsDialog::OnRButtonDown),
+    onRButtonDown(&SettingsDialog::onRightButtonDown),
 };
 
 SettingsDialog::SettingsDialog(Dialog* parent) : Dialog(settingsTemplate, parent) {
@@ -25,6 +25,6 @@ bool SettingsDialog::OnInitDialog() {
 }
 
 // A right click takes the choice at once, so that even Cancel keeps it afterwards.
-void SettingsDialog::OnRButtonDown(MouseButtons, Point) {
+void SettingsDialog::onRightButtonDown(MouseButtons, Point) {
     updateData(true);
 }

@@ -17,7 +17,7 @@ protected:
     bool handleMessage(Message& message) override;
 
 private:
-    void OnRButtonDown(MouseButtons buttons, Point point);
+    void onRightButtonDown(MouseButtons buttons, Point point);
 
     static const MessageEntry<SettingsDialog> messageTable[];
 };

@@ -1,16 +1,16 @@
 #include "platform/dialog/ControlBuilder.h"
 
 #include "platform/dialog/ControlEdges.h"
-#include "platform/dialog/EditField.h"
-#include "platform/dialog/GroupFrame.h"
 #include "platform/dialog/IconImages.h"
-#include "platform/dialog/IconPicture.h"
-#include "platform/dialog/PushButton.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/RadioButton.h"
-#include "platform/dialog/ReadableColours.h"
-#include "platform/dialog/StaticText.h"
+#include "platform/dialog/controls/EditField.h"
+#include "platform/dialog/controls/GroupFrame.h"
+#include "platform/dialog/controls/IconPicture.h"
+#include "platform/dialog/controls/PushButton.h"
+#include "platform/dialog/controls/RadioButton.h"
+#include "platform/dialog/controls/ReadableColours.h"
+#include "platform/dialog/controls/StaticText.h"
 
 #include <QButtonGroup>
 #include <QKeySequence>

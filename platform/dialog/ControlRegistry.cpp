@@ -1,7 +1,7 @@
 #include "platform/dialog/ControlRegistry.h"
 
-#include "platform/dialog/NoControlCharacters.h"
-#include "platform/dialog/StaticText.h"
+#include "platform/dialog/controls/NoControlCharacters.h"
+#include "platform/dialog/controls/StaticText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

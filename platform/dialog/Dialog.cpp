@@ -1,12 +1,12 @@
 #include "platform/dialog/Dialog.h"
 
 #include "platform/dialog/Application.h"
+#include "platform/dialog/BesideWindow.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/DialogWindow.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/SideWindowKeeper.h"
 
 #include <QCoreApplication>
 
@@ -230,7 +230,7 @@ void Dialog::typeInto(ItemId id, char character) {
     }
 }
 
-void Dialog::openBeside(SideWindowKeeper& window, std::span<const ItemId> keepInSight) {
+void Dialog::openBeside(BesideWindow& window, std::span<const ItemId> keepInSight) {
     if (window_ != nullptr) {
         window.openBeside(*window_, window_->screenArea(keepInSight));
     }

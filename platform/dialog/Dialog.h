@@ -16,7 +16,7 @@
 #include <string_view>
 
 class DataExchange;
-class SideWindowKeeper;
+class BesideWindow;
 class QString;
 class QWidget;
 class DialogWindow;
@@ -79,7 +79,7 @@ public:
     virtual bool onSessionEnd() { return false; }
 
     // Opens a window of its own beside this dialog's window, never over the controls named.
-    void openBeside(SideWindowKeeper& window, std::span<const ItemId> keepInSight);
+    void openBeside(BesideWindow& window, std::span<const ItemId> keepInSight);
     // Runs task once what the dialog has just shown is on screen; not at all if the window
     // closes first.
     void later(std::function<void()> task);

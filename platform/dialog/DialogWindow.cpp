@@ -1,6 +1,5 @@
 #include "platform/dialog/DialogWindow.h"
 
-#include "platform/dialog/Announcer.h"
 #include "platform/dialog/ClientArea.h"
 #include "platform/dialog/ControlBuilder.h"
 #include "platform/dialog/ControlEdges.h"
@@ -10,6 +9,7 @@
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/SystemMenuPopup.h"
+#include "platform/dialog/controls/Announcer.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tests/ui/AccessibilityFixture.h"
 
-#include "platform/dialog/ReadableColours.h"
+#include "platform/dialog/controls/ReadableColours.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "tests/ui/GameFixture.h"
 
-#include "platform/dialog/Placement.h"
+#include "platform/dialog/side/Placement.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // A label of several lines, such as the row labels of Best Scores: its lines stand one font
 // height apart, as the layouts that put each line level with a row of values assume, whatever
 // line spacing the face has of its own.
-#include "platform/dialog/StaticText.h"
+#include "platform/dialog/controls/StaticText.h"
 #include "tests/ui/Ink.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // control, in a light and a dark palette.
 #include "tests/ui/GameFixture.h"
 
-#include "platform/dialog/ReadableColours.h"
+#include "platform/dialog/controls/ReadableColours.h"
 
 #include <QImage>
 

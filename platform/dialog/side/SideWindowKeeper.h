@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialog/BesideWindow.h"
+
 #include <memory>
 
 class QRect;
@@ -8,7 +10,7 @@ class SideWindow;
 
 // Keeps a window of its own beside a dialog: built the first time it opens, and again for
 // another owner; it goes with its owner or with the keeper.
-class SideWindowKeeper {
+class SideWindowKeeper : public BesideWindow {
 public:
     virtual ~SideWindowKeeper();
     SideWindowKeeper(const SideWindowKeeper&) = delete;
@@ -17,7 +19,7 @@ public:
     bool isOpen() const;
     // Opens, or brings to the front, beside owner, never over keepClear (global coordinates),
     // with the keyboard. The owner does not move, and stays free to come to the front over it.
-    void openBeside(QWidget& owner, const QRect& keepClear);
+    void openBeside(QWidget& owner, const QRect& keepClear) override;
     void close();
 
 protected:

@@ -1,6 +1,6 @@
-#include "platform/dialog/EditField.h"
+#include "platform/dialog/controls/EditField.h"
 
-#include "platform/dialog/FocusRing.h"
+#include "platform/dialog/controls/FocusRing.h"
 
 EditField::EditField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
 }

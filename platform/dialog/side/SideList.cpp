@@ -1,7 +1,7 @@
-#include "platform/dialog/ListWindow.h"
+#include "platform/dialog/side/SideList.h"
 
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/SideWindow.h"
+#include "platform/dialog/side/SideWindow.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -59,9 +59,9 @@ int textWidth(const QFont& font, const char* text) {
 
 } // namespace
 
-class ListWindow::Window : public SideWindow {
+class SideList::RowsWindow : public SideWindow {
 public:
-    Window(const Look& look, QWidget& owner)
+    RowsWindow(const Look& look, QWidget& owner)
         : SideWindow(owner, look.caption, look.keys), titles_(new QLabel(this)),
           list_(new RowList(this, owner)), status_(new QLabel(this)) {
         const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -109,28 +109,28 @@ private:
 };
 
 // The window goes with its owner or with the keeper; the pointer then reads null.
-struct ListWindow::Built {
-    QPointer<Window> window;
+struct SideList::Built {
+    QPointer<RowsWindow> window;
 };
 
-ListWindow::ListWindow(Look look) : look_(look), built_(std::make_unique<Built>()) {
+SideList::SideList(Look look) : look_(look), built_(std::make_unique<Built>()) {
 }
 
-ListWindow::~ListWindow() = default;
+SideList::~SideList() = default;
 
-SideWindow* ListWindow::build(QWidget& owner) {
-    built_->window = new Window(look_, owner);
+SideWindow* SideList::build(QWidget& owner) {
+    built_->window = new RowsWindow(look_, owner);
     refresh();
     return built_->window;
 }
 
-void ListWindow::setRows(std::vector<Row> rows, std::string_view status) {
+void SideList::setRows(std::vector<Row> rows, std::string_view status) {
     rows_ = std::move(rows);
     status_ = status;
     refresh();
 }
 
-void ListWindow::refresh() {
+void SideList::refresh() {
     if (built_->window != nullptr) {
         built_->window->showRows(rows_, status_);
     }

@@ -3,7 +3,7 @@
 #include "engine/GameEvent.h"
 #include "engine/GuessLog.h"
 #include "platform/dialog/ItemId.h"
-#include "platform/dialog/ListWindow.h"
+#include "platform/dialog/side/SideList.h"
 
 #include <span>
 #include <string>
@@ -11,12 +11,12 @@
 class Dialog;
 class GameState;
 
-// The guess log's window: opened and closed from the main window's menu, it follows the game's
+// The guess log's view: opened and closed from the main window's menu, it follows the game's
 // events, lists the scored guesses and says how the game stands and how many secrets are
 // still possible.
-class GuessLogWindow {
+class GuessLogView {
 public:
-    GuessLogWindow();
+    GuessLogView();
 
     // Opens the log beside a dialog, never over the controls named, or closes it.
     void toggle(Dialog& beside, std::span<const ItemId> keepInSight);
@@ -29,5 +29,5 @@ private:
     void show();
 
     GuessLog log_;
-    ListWindow list_;
+    SideList list_;
 };

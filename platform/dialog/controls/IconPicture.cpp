@@ -1,4 +1,4 @@
-#include "platform/dialog/IconPicture.h"
+#include "platform/dialog/controls/IconPicture.h"
 
 #include <QPainter>
 #include <QStyle>

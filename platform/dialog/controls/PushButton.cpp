@@ -1,6 +1,6 @@
-#include "platform/dialog/PushButton.h"
+#include "platform/dialog/controls/PushButton.h"
 
-#include "platform/dialog/FocusRing.h"
+#include "platform/dialog/controls/FocusRing.h"
 
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
 }

@@ -1,4 +1,4 @@
-#include "platform/dialog/NoControlCharacters.h"
+#include "platform/dialog/controls/NoControlCharacters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/dialog/FocusRing.h"
+#include "platform/dialog/controls/FocusRing.h"
 
-#include "platform/dialog/ReadableColours.h"
+#include "platform/dialog/controls/ReadableColours.h"
 
 #include <QPainter>
 #include <QRegion>

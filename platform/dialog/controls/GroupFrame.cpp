@@ -1,4 +1,4 @@
-#include "platform/dialog/GroupFrame.h"
+#include "platform/dialog/controls/GroupFrame.h"
 
 #include <QPainter>
 

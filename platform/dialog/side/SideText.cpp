@@ -1,15 +1,15 @@
-#include "platform/dialog/TextWindow.h"
+#include "platform/dialog/side/SideText.h"
 
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/SideWindow.h"
+#include "platform/dialog/side/SideWindow.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-class TextWindow::Window : public SideWindow {
+class SideText::ReadingWindow : public SideWindow {
 public:
-    Window(const Look& look, QWidget& owner)
+    ReadingWindow(const Look& look, QWidget& owner)
         : SideWindow(owner, look.caption, nullptr), text_(new QPlainTextEdit(this)) {
         text_->setReadOnly(true);
         // Read-only text still has a caret, so that the keys and a screen reader can move
@@ -35,6 +35,6 @@ private:
     QPlainTextEdit* text_;
 };
 
-SideWindow* TextWindow::build(QWidget& owner) {
-    return new Window(look_, owner);
+SideWindow* SideText::build(QWidget& owner) {
+    return new ReadingWindow(look_, owner);
 }

@@ -1,4 +1,4 @@
-#include "platform/dialog/StaticText.h"
+#include "platform/dialog/controls/StaticText.h"
 
 #include "platform/dialog/DialogFont.h"
 

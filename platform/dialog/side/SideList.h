@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/SideWindowKeeper.h"
+#include "platform/dialog/side/SideWindowKeeper.h"
 
 #include <memory>
 #include <string>
@@ -9,10 +9,11 @@
 
 class QWidget;
 
-// A window of its own beside a dialog, listing rows of text under a line of column titles and
-// above a status line: for following a history while the dialog goes on. It never takes the
-// focus when its rows change; it is built the first time it opens. Texts are Windows-1252.
-class ListWindow : public SideWindowKeeper {
+// Keeps a window of its own beside a dialog, listing rows of text under a line of column titles
+// and above a status line: for following a history while the dialog goes on. The window never
+// takes the focus when its rows change; it is built the first time it opens. Texts are
+// Windows-1252.
+class SideList : public SideWindowKeeper {
 public:
     struct Row {
         std::string shown;  // as the list shows it, columns aligned in a fixed-width font
@@ -28,8 +29,8 @@ public:
         const char* narrowest; // the part of the titles that the narrowest window still shows
     };
 
-    explicit ListWindow(Look look);
-    ~ListWindow() override;
+    explicit SideList(Look look);
+    ~SideList() override;
 
     void setRows(std::vector<Row> rows, std::string_view status);
 
@@ -37,7 +38,7 @@ protected:
     SideWindow* build(QWidget& owner) override;
 
 private:
-    class Window;
+    class RowsWindow;
     struct Built; // the window, once built
 
     void refresh();

@@ -1,4 +1,4 @@
-#include "ui/GuessLogWindow.h"
+#include "ui/GuessLogView.h"
 
 #include "platform/dialog/Dialog.h"
 #include "res/GuessLogTemplate.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-ListWindow::Row rowOf(const GuessLog::Entry& entry) {
+SideList::Row rowOf(const GuessLog::Entry& entry) {
     char shown[80];
     std::snprintf(shown, sizeof shown, guessLog::rowFormat, entry.attempt, entry.guess.c_str(),
                   entry.bulls, entry.cows, entry.couldBeSecret ? "" : guessLog::impossibleMark);
@@ -62,10 +62,10 @@ std::string footOf(const GuessLog& log) {
 
 } // namespace
 
-GuessLogWindow::GuessLogWindow() : list_(guessLog::look) {
+GuessLogView::GuessLogView() : list_(guessLog::look) {
 }
 
-void GuessLogWindow::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
+void GuessLogView::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
     if (list_.isOpen()) {
         list_.close();
     } else {
@@ -73,12 +73,12 @@ void GuessLogWindow::toggle(Dialog& beside, std::span<const ItemId> keepInSight)
     }
 }
 
-void GuessLogWindow::observe(GameEvent event, const GameState& game) {
+void GuessLogView::observe(GameEvent event, const GameState& game) {
     log_.observe(event, game);
     show();
 }
 
-std::string GuessLogWindow::latestResult() {
+std::string GuessLogView::latestResult() {
     if (log_.entries().empty()) {
         return {};
     }
@@ -93,8 +93,8 @@ std::string GuessLogWindow::latestResult() {
     return text;
 }
 
-void GuessLogWindow::show() {
-    std::vector<ListWindow::Row> rows;
+void GuessLogView::show() {
+    std::vector<SideList::Row> rows;
     for (const GuessLog::Entry& entry : log_.entries()) {
         rows.push_back(rowOf(entry));
     }

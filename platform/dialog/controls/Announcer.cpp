@@ -1,4 +1,4 @@
-#include "platform/dialog/Announcer.h"
+#include "platform/dialog/controls/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

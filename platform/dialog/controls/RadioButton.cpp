@@ -1,6 +1,6 @@
-#include "platform/dialog/RadioButton.h"
+#include "platform/dialog/controls/RadioButton.h"
 
-#include "platform/dialog/FocusRing.h"
+#include "platform/dialog/controls/FocusRing.h"
 
 RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
 }

@@ -1,4 +1,4 @@
-#include "platform/dialog/ReadableColours.h"
+#include "platform/dialog/controls/ReadableColours.h"
 
 #include <QPalette>
 

@@ -1,6 +1,6 @@
-#include "platform/dialog/SideWindowKeeper.h"
+#include "platform/dialog/side/SideWindowKeeper.h"
 
-#include "platform/dialog/SideWindow.h"
+#include "platform/dialog/side/SideWindow.h"
 
 #include <QPointer>
 
