@@ -4,7 +4,6 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network)
 # It knows nothing of the game.
 add_library(zareduz_dialog STATIC
     platform/dialog/Announcer.cpp
-    platform/dialog/Application.cpp
     platform/dialog/ClientArea.cpp
     platform/dialog/ControlBuilder.cpp
     platform/dialog/ControlEdges.cpp
@@ -22,7 +21,6 @@ add_library(zareduz_dialog STATIC
     platform/dialog/ListWindow.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/NoControlCharacters.cpp
-    platform/dialog/NoWindowReason.cpp
     platform/dialog/PaintContext.cpp
     platform/dialog/Placement.cpp
     platform/dialog/PushButton.cpp
@@ -30,13 +28,20 @@ add_library(zareduz_dialog STATIC
     platform/dialog/ReadableColours.cpp
     platform/dialog/SideWindow.cpp
     platform/dialog/SideWindowKeeper.cpp
-    platform/dialog/SingleInstance.cpp
     platform/dialog/StaticText.cpp
     platform/dialog/SystemMenuPopup.cpp
-    platform/dialog/TerminationSignals.cpp
     platform/dialog/TextWindow.cpp
     platform/dialog/Windows1252.cpp)
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network Qt6::Svg)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Svg)
+
+# The process's lifetime over the dialog framework: the run, the end of a session, one running
+# copy per key. It knows nothing of the game either.
+add_library(zareduz_app STATIC
+    platform/app/Application.cpp
+    platform/app/NoWindowReason.cpp
+    platform/app/SingleInstance.cpp
+    platform/app/TerminationSignals.cpp)
+target_link_libraries(zareduz_app PUBLIC zareduz_dialog PRIVATE Qt6::Network)
 
 # Dialog templates, menu, strings and icon, as data in the framework's plain types. The scalable
 # icon joins them as text, written into the build folder whenever it changes.
@@ -59,7 +64,7 @@ add_library(zareduz_ui STATIC
     ui/ResultText.cpp
     ui/SettingsDialog.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog zareduz_res)
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_app zareduz_res)
 
 add_executable(zareduz ui/main.cpp)
 target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")
