@@ -4,7 +4,6 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network)
 # It knows nothing of the game. Its rooms are folders of platform/dialog/: the core, the controls
 # it builds (controls/) and the windows of their own beside a dialog (side/).
 set(ZAREDUZ_DIALOG_CORE
-    platform/dialog/Application.cpp
     platform/dialog/ClientArea.cpp
     platform/dialog/ControlBuilder.cpp
     platform/dialog/ControlEdges.cpp
@@ -16,11 +15,8 @@ set(ZAREDUZ_DIALOG_CORE
     platform/dialog/ErrorText.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
-    platform/dialog/NoWindowReason.cpp
     platform/dialog/PaintContext.cpp
-    platform/dialog/SingleInstance.cpp
     platform/dialog/SystemMenuPopup.cpp
-    platform/dialog/TerminationSignals.cpp
     platform/dialog/Windows1252.cpp)
 # Qt widgets with a dialog control's looks and keys; they read no template.
 set(ZAREDUZ_DIALOG_CONTROLS
@@ -39,7 +35,16 @@ set(ZAREDUZ_DIALOG_CONTROLS
 add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS})
 source_group("dialog" FILES ${ZAREDUZ_DIALOG_CORE})
 source_group("dialog/controls" FILES ${ZAREDUZ_DIALOG_CONTROLS})
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Network Qt6::Svg)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Svg)
+
+# The process's lifetime over the dialog framework: the run, the end of a session, one running
+# copy per key. It knows nothing of the game either.
+add_library(zareduz_app STATIC
+    platform/app/Application.cpp
+    platform/app/NoWindowReason.cpp
+    platform/app/SingleInstance.cpp
+    platform/app/TerminationSignals.cpp)
+target_link_libraries(zareduz_app PUBLIC zareduz_dialog PRIVATE Qt6::Network)
 
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the
 # core's BesideWindow and knows nothing else of them.
@@ -74,8 +79,8 @@ add_library(zareduz_ui STATIC
     ui/ResultText.cpp
     ui/SettingsDialog.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_dialog_side
-    zareduz_res)
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_app
+    zareduz_dialog_side zareduz_res)
 
 add_executable(zareduz ui/main.cpp)
 target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")

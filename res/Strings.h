@@ -20,6 +20,10 @@ inline constexpr std::string_view resetQuestion =
 inline constexpr std::string_view resetButton = "&Reset Scores";
 inline constexpr std::string_view cancelButton = "&Cancel";
 
+// The end of the line printed when no display is set: "zareduz: cannot open a window: no display
+// is set (DISPLAY, WAYLAND_DISPLAY); the game needs a graphical desktop".
+inline constexpr std::string_view displayNeed = "the game needs a graphical desktop";
+
 // Shown when the player gives up: "The secret was 3580."
 inline constexpr std::string_view secretWas = "The secret was ";
 

@@ -92,12 +92,17 @@ TEST_F(ProcessLockTest, AFallbackFolderThatIsNotTheUsersAloneIsRefused) {
     Variable none("XDG_RUNTIME_DIR", "");
     const fs::path fallback = root_ / "tmp" / fallback_;
     fs::create_directory(fallback);
-    fs::permissions(fallback, fs::perms::all); // as another user could have made it
-    try {
-        ProcessLock::privateFolder("zareduz");
-        ADD_FAILURE() << "a folder open to all was taken";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.what(), fallback.string() + ": not a folder of this user's alone");
+    // Any access for the group or for others, as another user could have left it: to all, to
+    // others alone, to the group alone, down to a single bit.
+    for (const mode_t mode : {0777, 0707, 0770, 0750, 0705, 0720, 0702, 0710, 0701}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << mode);
+        fs::permissions(fallback, static_cast<fs::perms>(mode), fs::perm_options::replace);
+        try {
+            ProcessLock::privateFolder("zareduz");
+            ADD_FAILURE() << "a folder open to others was taken";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), fallback.string() + ": not a folder of this user's alone");
+        }
     }
     // Nor does a link lead elsewhere, even to a private folder.
     fs::remove(fallback);

@@ -1,7 +1,9 @@
 #include "ui/GameApp.h"
 
-#include "platform/dialog/SingleInstance.h"
+#include "platform/app/SingleInstance.h"
+#include "platform/dialog/ModalStack.h"
 #include "platform/file/FileError.h"
+#include "res/Strings.h"
 #include "ui/MainDialog.h"
 
 namespace {
@@ -19,11 +21,12 @@ std::filesystem::path resolved(const std::string& fileName) {
 
 GameApp::GameApp() {
     setDesktopId(ZAREDUZ_APP_ID);
+    setDisplayNeed(std::string(displayNeed));
 }
 
 void GameApp::InitInstance() {
     const std::filesystem::path scores = resolved(scores_.fileName());
-    SingleInstance instance(program, scores.string());
+    SingleInstance instance(program, scores.string(), &ModalStack::bringToFront);
     if (!claimScores(instance, scores.parent_path())) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/Application.h"
+#include "platform/app/Application.h"
 #include "scores/ScoreTable.h"
 #include "ui/MainDialog.h"
 

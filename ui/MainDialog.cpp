@@ -1,6 +1,6 @@
 #include "ui/MainDialog.h"
 
-#include "platform/dialog/Application.h"
+#include "platform/app/Application.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/PaintContext.h"
 #include "res/AppIcon.h"

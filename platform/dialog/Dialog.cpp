@@ -1,6 +1,5 @@
 #include "platform/dialog/Dialog.h"
 
-#include "platform/dialog/Application.h"
 #include "platform/dialog/BesideWindow.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/DialogWindow.h"
@@ -11,6 +10,8 @@
 #include <QCoreApplication>
 
 #include <exception>
+#include <optional>
+#include <string>
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent)
     : template_(dialogTemplate), parent_(parent) {
@@ -21,8 +22,7 @@ Dialog::~Dialog() = default;
 namespace {
 
 bool quitRequested() {
-    const Application* app = Application::current();
-    return app != nullptr && app->quitRequested();
+    return ModalStack::program().quitRequested;
 }
 
 } // namespace
@@ -194,14 +194,14 @@ namespace {
 
 // No box while the program is ending: nobody would be there to answer it.
 bool boxesWanted() {
-    const Application* app = Application::current();
-    return app == nullptr || !(app->quitRequested() || app->endingSession());
+    const ModalStack::Program& program = ModalStack::program();
+    return !(program.quitRequested || program.endingSession);
 }
 
 QString boxTitle(const QString& caption) {
-    const Application* app = Application::current();
+    const std::optional<std::string>& title = ModalStack::program().title;
     return !caption.isEmpty() ? caption
-           : app != nullptr   ? QtText::fromBytes(app->title())
+           : title            ? QtText::fromBytes(*title)
                               : QCoreApplication::applicationName();
 }
 

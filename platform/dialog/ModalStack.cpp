@@ -28,6 +28,11 @@ const Running* innermostDialog() {
 
 } // namespace
 
+ModalStack::Program& ModalStack::program() {
+    static Program state;
+    return state;
+}
+
 ModalStack::Entry::Entry(QDialog& window, Dialog* dialog) {
     running().push_back({&window, dialog});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class Dialog;
@@ -13,6 +15,16 @@ class ModalStack {
 public:
     // The result of a window whose run was ended by a quit request.
     static constexpr int quitResult = -1;
+
+    // What the program as a whole is doing, which every window asks before it runs or shows a
+    // box. The program's Application sets it; without one, nothing is ending.
+    struct Program {
+        bool quitRequested = false; // no window runs any more
+        bool endingSession = false; // the dialogs keep what they hold: no message can be shown
+        // The caption of boxes without one of their own; without it, Qt's application name.
+        std::optional<std::string> title;
+    };
+    static Program& program();
 
     // Registers a window, and the dialog it belongs to if any, for as long as it lives.
     class Entry {

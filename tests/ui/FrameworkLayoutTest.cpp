@@ -1,4 +1,4 @@
-#include "platform/dialog/Application.h"
+#include "platform/app/Application.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/side/Placement.h"

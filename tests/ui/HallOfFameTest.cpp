@@ -1,4 +1,4 @@
-#include "platform/dialog/Application.h"
+#include "platform/app/Application.h"
 #include "res/HallOfFameTemplate.h"
 #include "tests/ui/Logout.h"
 #include "tools/driver/UiDriver.h"

@@ -1,6 +1,8 @@
 // The real game, won on the first guess and waiting in the Hall of Fame with a name typed but
 // not confirmed: what the end of a session finds. pending_win NAME prints "waiting" once the
-// name stands in the field, then waits for whatever ends the program.
+// name stands in the field, then waits for whatever ends the program. With --hold, keeping the
+// result is held up, as a slow disk would hold it: when the Hall of Fame ends, the program
+// prints "keeping" and waits for a line on its input before it stores anything.
 #include "res/HallOfFameTemplate.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/UiDriver.h"
@@ -10,17 +12,35 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+void holdUp() {
+    std::puts("keeping");
+    std::fflush(stdout);
+    char line = 0;
+    while (::read(STDIN_FILENO, &line, 1) == 1 && line != '\n') {
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const QString name = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    const bool hold = argc > 2 && std::string_view(argv[2]) == "--hold";
     GameApp app;
     UiDriver ui(std::chrono::seconds(60));
-    return ui.play(app, [&ui, &name](UiDriver&) -> Script {
+    return ui.play(app, [&ui, &name, hold](UiDriver&) -> Script {
         QDialog* window = UiDriver::activeDialog();
         co_await winKnownGame(ui, window, "3580"); // the secret 3580246899
         QLineEdit* field = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
         ui.replaceText(field, name);
         co_await ui.until([field, name] { return field->text() == name; }, "the typed name");
+        if (hold) {
+            QObject::connect(UiDriver::activeDialog(), &QDialog::finished, &holdUp);
+        }
         std::puts("waiting");
         std::fflush(stdout);
         co_await ui.until([] { return false; }, "the end of the session");

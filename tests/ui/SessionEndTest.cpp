@@ -53,6 +53,20 @@ TEST_F(SessionEndTest, ASignalWithTheHallOfFameOpenStoresTheTypedNameAndEndsAsTh
     }
 }
 
+// The way out of a game whose keeping does not end: a second signal (the player's Ctrl+C after
+// the logout's SIGTERM) ends it at once, before anything is stored.
+TEST_F(SessionEndTest, ASecondSignalWhileTheFirstIsActedOnEndsTheGameAtOnce) {
+    TempDir folder;
+    GameProcess game(folder.path(), PENDING_WIN_PROGRAM, {"Ada Lovelace", "--hold"});
+    ASSERT_TRUE(game.waitForLine("waiting"));
+    game.signal(SIGTERM);
+    ASSERT_TRUE(game.waitForLine("keeping")) << "the first signal to be acted on";
+    game.signal(SIGINT);
+    ASSERT_TRUE(game.waitForEnd()) << "the second signal was lost";
+    EXPECT_EQ(game.status(), 128 + SIGINT);
+    EXPECT_EQ(bestOfFour(), GameFixture::recordOf(999, "Anonymous")) << "stored after all";
+}
+
 TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
     const ScoreTable::Bytes block = ScoreTable::defaultBlock();
     const std::vector<unsigned char> defaults(block.begin(), block.end());

@@ -1,6 +1,7 @@
 // Errors that meet the program before its main window: a score file it cannot use, limits of
 // the system, the launcher's reason. They are shown in a window, in the player's language.
-#include "platform/dialog/NoWindowReason.h"
+#include "platform/app/NoWindowReason.h"
+#include "res/Strings.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
@@ -157,6 +158,7 @@ TEST(StartupErrorTest, WithoutAWindowTheLineNamesTheDisplayAndQtsReason) {
          "not connect to the X display \":7\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NoWindowReason::describe("zareduz", c.said, c.x11, c.wayland), c.line);
+        EXPECT_EQ(NoWindowReason::describe("zareduz", displayNeed, c.said, c.x11, c.wayland),
+                  c.line);
     }
 }

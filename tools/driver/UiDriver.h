@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog/Application.h"
+#include "platform/app/Application.h"
 #include "platform/dialog/ItemId.h"
 #include "tools/driver/UiQuery.h"
 

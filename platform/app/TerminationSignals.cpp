@@ -1,4 +1,4 @@
-#include "platform/dialog/TerminationSignals.h"
+#include "platform/app/TerminationSignals.h"
 
 #include <QSocketNotifier>
 

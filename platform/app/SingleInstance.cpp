@@ -1,6 +1,4 @@
-#include "platform/dialog/SingleInstance.h"
-
-#include "platform/dialog/ModalStack.h"
+#include "platform/app/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QLocalServer>
@@ -28,8 +26,9 @@ int millisecondsUntil(Clock::time_point deadline) {
 
 } // namespace
 
-SingleInstance::SingleInstance(std::string program, std::string_view key)
-    : program_(std::move(program)) {
+SingleInstance::SingleInstance(std::string program, std::string_view key,
+                               std::function<void()> toFront)
+    : program_(std::move(program)), toFront_(std::move(toFront)) {
     const QByteArray hash = QCryptographicHash::hash(
         QByteArray(key.data(), static_cast<qsizetype>(key.size())), QCryptographicHash::Sha256);
     // 128 bits name a key well enough, and keep the socket's path short.
@@ -76,12 +75,12 @@ void SingleInstance::serve() {
 void SingleInstance::answerRequests() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
             if (!socket->canReadLine()) {
                 return;
             }
             if (socket->readLine() == request) {
-                ModalStack::bringToFront();
+                toFront_();
                 socket->write(answer);
                 socket->flush();
             }

@@ -1,10 +1,10 @@
-#include "platform/dialog/Application.h"
+#include "platform/app/Application.h"
 
+#include "platform/app/NoWindowReason.h"
+#include "platform/app/TerminationSignals.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/ModalStack.h"
-#include "platform/dialog/NoWindowReason.h"
-#include "platform/dialog/TerminationSignals.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -15,12 +15,15 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 Application* currentApplication = nullptr;
+// The running program's words for the line that says why it has no window.
+std::string displayNeed;
 
 // What Qt says while it connects to the window system; shown only once the connection stands.
 std::vector<QString>& heldMessages() {
@@ -40,10 +43,9 @@ void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& m
     for (const QString& held : heldMessages()) {
         said.push_back(held.toStdString());
     }
-    const std::string program =
-        currentApplication != nullptr ? currentApplication->title() : std::string();
-    const std::string line = NoWindowReason::describe(program, said, std::getenv("DISPLAY"),
-                                                      std::getenv("WAYLAND_DISPLAY"));
+    const std::string program = ModalStack::program().title.value_or(std::string());
+    const std::string line = NoWindowReason::describe(
+        program, displayNeed, said, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     std::fprintf(stderr, "%s\n", line.c_str());
     std::_Exit(1);
 }
@@ -65,15 +67,24 @@ std::string titleFrom(const char* programPath) {
                                   : std::string();
 }
 
+// The caption of the program's own boxes, in the encoding the command line gave it.
+QString title() {
+    return QString::fromStdString(ModalStack::program().title.value_or(std::string()));
+}
+
 } // namespace
 
 Application::Application() : context_(std::make_unique<QObject>()) {
     currentApplication = this;
+    // Boxes take the program's title, empty until run() knows it, rather than Qt's name.
+    ModalStack::program() = {};
+    ModalStack::program().title = std::string();
 }
 
 Application::~Application() {
     if (currentApplication == this) {
         currentApplication = nullptr;
+        ModalStack::program() = {};
     }
 }
 
@@ -82,16 +93,18 @@ Application* Application::current() {
 }
 
 int Application::run(int argc, char** argv) {
-    title_ = titleFrom(argc > 0 ? argv[0] : nullptr);
+    ModalStack::Program& program = ModalStack::program();
+    program.title = titleFrom(argc > 0 ? argv[0] : nullptr);
     argc_ = argc;
     std::unique_ptr<QApplication> owned;
     if (QCoreApplication::instance() == nullptr) {
+        displayNeed = displayNeed_;
         owned = connect(argc_, argv);
     }
     if (!desktopId_.empty()) {
         QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId_));
     }
-    quitRequested_ = false;
+    program.quitRequested = false;
     exitCode_ = 0;
     endingSignal_ = 0;
     // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which is reported
@@ -100,7 +113,7 @@ int Application::run(int argc, char** argv) {
     runInstance();
     // A request still queued belongs to the run that has ended, not to a later one.
     context_ = std::make_unique<QObject>();
-    return quitRequested_ ? exitCode_ : 0;
+    return program.quitRequested ? exitCode_ : 0;
 }
 
 void Application::runInstance() {
@@ -112,8 +125,7 @@ void Application::runInstance() {
     try {
         InitInstance();
     } catch (...) {
-        ModalStack::messageBox(nullptr, ErrorText::ofCurrentException(),
-                               QString::fromStdString(title_));
+        ModalStack::messageBox(nullptr, ErrorText::ofCurrentException(), title());
     }
     if (endingSignal_ != 0) {
         TerminationSignals::endAsBy(endingSignal_);
@@ -122,8 +134,7 @@ void Application::runInstance() {
 
 void Application::onTerminationSignal(int signal) {
     // No new window opens and no message shows from here on.
-    quitRequested_ = true;
-    exitCode_ = 128 + signal;
+    endWith(128 + signal);
     if (!keepWhatDialogsHold()) {
         TerminationSignals::endAsBy(signal);
     }
@@ -133,7 +144,7 @@ void Application::onTerminationSignal(int signal) {
 }
 
 bool Application::keepWhatDialogsHold() {
-    endingSession_ = true;
+    ModalStack::program().endingSession = true;
     bool kept = false;
     for (Dialog* dialog : ModalStack::dialogs()) {
         try {
@@ -142,21 +153,25 @@ bool Application::keepWhatDialogsHold() {
             // Nothing can be shown any more; what could not be kept is lost.
         }
     }
-    endingSession_ = false;
+    ModalStack::program().endingSession = false;
     return kept;
 }
 
 void Application::messageBox(const std::string& text) {
-    ModalStack::messageBox(nullptr, ErrorText::fromLocale(text), QString::fromStdString(title_));
+    ModalStack::messageBox(nullptr, ErrorText::fromLocale(text), title());
+}
+
+void Application::endWith(int exitCode) {
+    ModalStack::program().quitRequested = true;
+    exitCode_ = exitCode;
 }
 
 void Application::postQuitRequest(int exitCode) {
     QTimer::singleShot(0, context_.get(), [this, exitCode] {
-        if (quitRequested_) {
+        if (ModalStack::program().quitRequested) {
             return; // the first request ends the program
         }
-        quitRequested_ = true;
-        exitCode_ = exitCode;
+        endWith(exitCode);
         ModalStack::endAll(ModalStack::quitResult);
     });
 }

@@ -1,4 +1,4 @@
-#include "platform/dialog/NoWindowReason.h"
+#include "platform/app/NoWindowReason.h"
 
 #include <algorithm>
 #include <string_view>
@@ -55,13 +55,16 @@ std::string displayNamed(const char* x11, const char* wayland) {
 
 } // namespace
 
-std::string NoWindowReason::describe(const std::string& program,
+std::string NoWindowReason::describe(const std::string& program, std::string_view displayNeed,
                                      const std::vector<std::string>& qtSaid, const char* x11,
                                      const char* wayland) {
     if (!isSet(x11) && !isSet(wayland)) {
-        return program +
-               ": cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); the game "
-               "needs a graphical desktop";
+        std::string line =
+            program + ": cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY)";
+        if (!displayNeed.empty()) {
+            line += "; " + std::string(displayNeed);
+        }
+        return line;
     }
     std::vector<std::string> reasons;
     for (const std::string& said : qtSaid) {

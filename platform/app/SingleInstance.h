@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ public:
     // How long a later start waits for the holder to answer.
     static constexpr std::chrono::milliseconds answerTime{5000};
 
-    SingleInstance(std::string program, std::string_view key);
+    // toFront is what the holder does when a later start asks: bring its windows to the front.
+    SingleInstance(std::string program, std::string_view key, std::function<void()> toFront);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -44,6 +46,7 @@ private:
 
     std::string program_;
     std::string name_;
+    std::function<void()> toFront_;
     std::filesystem::path folder_;
     ProcessLock lock_;
     // Closed before the lock is let go, so that its socket file goes with this holder.

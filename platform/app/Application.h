@@ -24,12 +24,6 @@ public:
     // Ends every modal run, innermost first, once the current message is handled; the program
     // then exits with exitCode.
     void postQuitRequest(int exitCode);
-    bool quitRequested() const { return quitRequested_; }
-    // While the dialogs keep what they hold at the session's end: no message can be shown.
-    bool endingSession() const { return endingSession_; }
-
-    // The executable's name without its extension; message boxes without a caption use it.
-    const std::string& title() const { return title_; }
 
     static Application* current();
 
@@ -37,6 +31,9 @@ protected:
     // The reverse-DNS id the desktop entry and icon are installed under, so that the desktop
     // matches the window to them.
     void setDesktopId(std::string id) { desktopId_ = std::move(id); }
+    // What the program needs a display for, in its own words: the end of the line it prints
+    // when no display is set at all.
+    void setDisplayNeed(std::string need) { displayNeed_ = std::move(need); }
 
     // Runs the program; when it returns, the program ends.
     virtual void InitInstance() = 0;
@@ -44,10 +41,7 @@ protected:
     // A message box with no owner, centred on the screen; text is in the system's encoding.
     void messageBox(const std::string& text);
     // Ends the program with exitCode once InitInstance returns.
-    void endWith(int exitCode) {
-        quitRequested_ = true;
-        exitCode_ = exitCode;
-    }
+    void endWith(int exitCode);
 
 private:
     void onTerminationSignal(int signal);
@@ -56,11 +50,12 @@ private:
     void runInstance();
 
     std::unique_ptr<QObject> context_; // posted requests die with the application
-    std::string title_;
     std::string desktopId_;
+    std::string displayNeed_;
     int argc_ = 0;
-    bool quitRequested_ = false;
-    bool endingSession_ = false;
+    // Whether a quit was requested, whether the session is ending and the title (the
+    // executable's name without its extension) live in ModalStack::program(), which every
+    // dialog asks.
     int exitCode_ = 0;
     int endingSignal_ = 0; // the signal that ends the program once what was kept is stored
 };
