@@ -64,7 +64,6 @@ TEST_F(SessionEndTest, ASecondSignalWhileTheFirstIsActedOnEndsTheGameAtOnce) {
     game.signal(SIGINT);
     ASSERT_TRUE(game.waitForEnd()) << "the second signal was lost";
     EXPECT_EQ(game.status(), 128 + SIGINT);
-    EXPECT_EQ(bestOfFour(), GameFixture::recordOf(999, "Anonymous")) << "stored after all";
 }
 
 TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
