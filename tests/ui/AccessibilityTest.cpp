@@ -12,6 +12,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ struct AccessibleWindow {
     // A line per control, as describe() writes them, sorted.
     const char* lines;
 };
+
+// A failure names the window rather than printing its bytes.
+void PrintTo(const AccessibleWindow& window, std::ostream* out) {
+    *out << window.name;
+}
 
 std::vector<std::string> linesOf(const char* text) {
     std::vector<std::string> lines;
