@@ -8,12 +8,13 @@
 #include "res/MainDialogTemplate.h"
 #include "res/Strings.h"
 #include "scores/ScoreTable.h"
-#include "ui/AboutDialog.h"
 #include "ui/BestScoresDialog.h"
 #include "ui/HallOfFameDialog.h"
+#include "ui/MenuDialogs.h"
 #include "ui/ResultText.h"
 #include "ui/SettingsDialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -29,6 +30,19 @@ static_assert(GameState::minDigits == ScoreTable::minDigits &&
                   GameState::maxDigits == ScoreTable::maxDigits,
               "the score table has a row for every digit count a game can have");
 
+// A dialog of the menu that is nothing but its run opens from its row in menuDialogs; false
+// when the command names no such row.
+bool runMenuDialog(ItemId command) {
+    const auto* row =
+        std::find_if(std::begin(menuDialogs), std::end(menuDialogs),
+                     [command](const MenuDialog& one) { return one.command == command; });
+    if (row == std::end(menuDialogs) || row->run == menuDialog::ownHandler) {
+        return false;
+    }
+    row->run();
+    return true;
+}
+
 } // namespace
 
 const MessageEntry<MainDialog> MainDialog::messageTable[] = {
@@ -41,7 +55,6 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onCommand(MainCommand::GiveUp, &MainDialog::onGiveUp),
     onCommand(MainCommand::BestAttempts, &MainDialog::onBestAttempts),
     onCommand(MainCommand::Settings, &MainDialog::onSettings),
-    onCommand(MainCommand::About, &MainDialog::onAbout),
     onCommand(MainCommand::Exit, &MainDialog::onExit),
     onCommand(MainCommand::GuessLog, &MainDialog::onGuessLog),
     onCommand(MainCommand::HowToPlay, &MainDialog::onHowToPlay),
@@ -54,8 +67,10 @@ MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, Clock clock)
       playerName_(playerName), clock_(clock) {
 }
 
+// The message table first; a command it leaves may open a dialog of the menu from its row.
 bool MainDialog::handleMessage(Message& message) {
-    return dispatchMessage<MainDialog>(*this, messageTable, message);
+    return dispatchMessage<MainDialog>(*this, messageTable, message) ||
+           (message.notification == Notification::Command && runMenuDialog(message.id));
 }
 
 void MainDialog::DoDataExchange(DataExchange& exchange) {
@@ -99,7 +114,7 @@ void MainDialog::resetToIdle() {
 
 void MainDialog::OnSysCommand(unsigned command) {
     if ((command & sysCommandMask) == static_cast<unsigned>(MainSysCommand::About)) {
-        onAbout();
+        runMenuDialog(MainCommand::About);
     } else {
         defaultSysCommand(command);
     }
@@ -244,11 +259,6 @@ void MainDialog::onSettings() {
     game_.digitCount = static_cast<std::uint32_t>(settings.choiceIndex) + GameState::minDigits;
     updateData(false);
     publish(GameEvent::DigitCountChanged);
-}
-
-void MainDialog::onAbout() {
-    AboutDialog about;
-    about.doModal();
 }
 
 // The log sits beside the main window; the game goes on whether it is open or not.

@@ -45,7 +45,6 @@ private:
     void setPlaying(bool playing);
     void onBestAttempts();
     void onSettings();
-    void onAbout();
     void onExit();
     void onGuessLog();
     void onHowToPlay();

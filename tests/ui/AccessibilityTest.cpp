@@ -1,6 +1,7 @@
 #include "tests/ui/AccessibilityFixture.h"
 
 #include "platform/dialog/controls/ReadableColours.h"
+#include "ui/MenuDialogs.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -8,7 +9,12 @@
 #include <QMetaEnum>
 #include <QStyleFactory>
 
+#include <cctype>
+#include <functional>
 #include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,58 +88,115 @@ double renderedContrast(QWidget* field) {
 
 class AccessibilityTest : public AccessibilityFixture {};
 
-TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
+namespace {
+
+// A window of the game and what a screen reader finds in it.
+struct AccessibleWindow {
+    std::string name;
+    // Opens it from the idle main window and waits for it; null for the main window itself.
+    std::function<UiDriver::Until(GameFixture&)> open;
+    // A line per control, as describe() writes them, sorted.
+    const char* lines;
+};
+
+// A failure names the window rather than printing its bytes.
+void PrintTo(const AccessibleWindow& window, std::ostream* out) {
+    *out << window.name;
+}
+
+std::vector<std::string> linesOf(const char* text) {
+    std::vector<std::string> lines;
+    for (const QString& line : QString::fromUtf8(text).split('\n')) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+// "hall-of-fame" as a test's name: "HallOfFame".
+std::string caseName(const char* picture) {
+    std::string name;
+    bool wordStarts = true;
+    for (const char* c = picture; *c != '\0'; ++c) {
+        if (*c == '-') {
+            wordStarts = true;
+        } else {
+            name += wordStarts ? static_cast<char>(std::toupper(*c)) : *c;
+            wordStarts = false;
+        }
+    }
+    return name;
+}
+
+constexpr const char* mainWindowLines = R"(Button "Strobe to start"
+EditableText "Attempts :" labelled by StaticText = "0"
+EditableText "Bull :" labelled by StaticText = "0"
+EditableText "Cow :" labelled by StaticText = "0"
+EditableText "Number :" labelled by StaticText = ""
+EditableText "Number of Digits Selected :" labelled by StaticText = "4"
+Grouping "Attempts :"
+Grouping "Bull :"
+Grouping "Cow :"
+Grouping "Number of Digits Selected :"
+StaticText "Attempts :" labels EditableText
+StaticText "Bull :" labels EditableText
+StaticText "Cow :" labels EditableText
+StaticText "Number :" labels EditableText
+StaticText "Number of Digits Selected :" labels EditableText)";
+
+constexpr const char* hallOfFameLines = R"(Button "OK"
+EditableText "Enter your Name :" labelled by StaticText = "Anonymous"
+Grouping "Famous"
+StaticText "1" labels Dialog
+StaticText "4" labels Dialog
+StaticText "Digit Hall Of Fame as" labels Dialog
+StaticText "Enter your Name :" labels EditableText
+StaticText "Mind Master." labels Dialog
+StaticText "The Best" labels Dialog
+StaticText "You have taken " labels Dialog
+StaticText "attempts and have " labels Dialog
+StaticText "qulified to enter the" labels Dialog)";
+
+// The main window, every dialog of the menu that the shared table describes, and the Hall of
+// Fame of a game won at the first attempt.
+std::vector<AccessibleWindow> accessibleWindows() {
+    std::vector<AccessibleWindow> windows{{"MainWindow", nullptr, mainWindowLines}};
+    for (const MenuDialog& dialog : menuDialogs) {
+        if (dialog.accessible != menuDialog::ownTest) {
+            windows.push_back({caseName(dialog.picture),
+                               [&dialog](GameFixture& t) {
+                                   return t.open(dialog.menu, dialog.item, dialog.caption);
+                               },
+                               dialog.accessible});
+        }
+    }
+    windows.push_back(
+        {"HallOfFame", [](GameFixture& t) { return t.winKnownGame("3580"); }, hallOfFameLines});
+    return windows;
+}
+
+} // namespace
+
+class AccessibleTreeTest : public AccessibilityFixture,
+                           public ::testing::WithParamInterface<AccessibleWindow> {};
+
+TEST_P(AccessibleTreeTest, EveryControlHasARoleANameAndItsLabel) {
     play([](GameFixture& g) -> Script {
-        auto& t = static_cast<AccessibilityTest&>(g);
-        co_await t.ui.settled();
-        EXPECT_EQ(accessibleControls(t.window),
-                  (std::vector<std::string>{
-                      R"(Button "Strobe to start")",
-                      R"(EditableText "Attempts :" labelled by StaticText = "0")",
-                      R"(EditableText "Bull :" labelled by StaticText = "0")",
-                      R"(EditableText "Cow :" labelled by StaticText = "0")",
-                      R"(EditableText "Number :" labelled by StaticText = "")",
-                      R"(EditableText "Number of Digits Selected :" labelled by StaticText = "4")",
-                      R"(Grouping "Attempts :")",
-                      R"(Grouping "Bull :")",
-                      R"(Grouping "Cow :")",
-                      R"(Grouping "Number of Digits Selected :")",
-                      R"(StaticText "Attempts :" labels EditableText)",
-                      R"(StaticText "Bull :" labels EditableText)",
-                      R"(StaticText "Cow :" labels EditableText)",
-                      R"(StaticText "Number :" labels EditableText)",
-                      R"(StaticText "Number of Digits Selected :" labels EditableText)",
-                  }));
+        const AccessibleWindow& expected = static_cast<AccessibleTreeTest&>(g).GetParam();
+        co_await g.ui.settled();
+        if (expected.open) {
+            co_await expected.open(g);
+            co_await g.ui.settled();
+        }
+        QWidget* window = expected.open ? UiDriver::activeDialog() : g.window;
+        EXPECT_EQ(accessibleControls(window), linesOf(expected.lines));
+    });
+}
 
-        co_await t.open("&Game", "Game &Settings", "Zareduz Settings");
-        EXPECT_EQ(accessibleControls(UiDriver::activeDialog()), (std::vector<std::string>{
-                                                                    R"(Button "Cancel")",
-                                                                    R"(Button "OK")",
-                                                                    R"(Grouping "Number Size")",
-                                                                    R"(RadioButton " 8")",
-                                                                    R"(RadioButton "10")",
-                                                                    R"(RadioButton "4" checked)",
-                                                                    R"(RadioButton "5")",
-                                                                    R"(RadioButton "6")",
-                                                                    R"(RadioButton "7")",
-                                                                    R"(RadioButton "9")",
-                                                                }));
-        t.ui.keyToFocus(Qt::Key_Escape);
-        co_await t.backToMain();
+INSTANTIATE_TEST_SUITE_P(Windows, AccessibleTreeTest, ::testing::ValuesIn(accessibleWindows()),
+                         [](const auto& info) { return info.param.name; });
 
-        co_await t.open("&Help", "&About Zareduz", "About zareduz");
-        EXPECT_EQ(accessibleControls(UiDriver::activeDialog()),
-                  (std::vector<std::string>{
-                      R"(Button "OK")",
-                      R"(Graphic "Zareduz")",
-                      R"(StaticText "Free software under the MIT licence")",
-                      R"(StaticText "Rules: man 6 zareduz")",
-                      R"(StaticText "Written by the Zareduz developers")",
-                      R"(StaticText "Zareduz Version 1.0")",
-                  }));
-        t.ui.keyToFocus(Qt::Key_Escape);
-        co_await t.backToMain();
-
+TEST_F(AccessibilityTest, BestScoresAreReadRowByRowWithEveryCellNamed) {
+    play([](GameFixture& t) -> Script {
         co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
         const auto best = accessibleControls(UiDriver::activeDialog());
         EXPECT_EQ(best.size(), 48u);
@@ -160,27 +223,16 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasARoleANameAndItsLabel) {
                   0);
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
+    });
+}
 
+TEST_F(AccessibilityTest, TheHallOfFameIsReadAsOneSentenceAndTheClosingMessageAsAnAlert) {
+    play([](GameFixture& t) -> Script {
         co_await t.winKnownGame("3580");
-        QDialog* hall = UiDriver::activeDialog();
-        EXPECT_EQ(accessibleControls(hall),
-                  (std::vector<std::string>{
-                      R"(Button "OK")",
-                      R"(EditableText "Enter your Name :" labelled by StaticText = "Anonymous")",
-                      R"(Grouping "Famous")",
-                      R"(StaticText "1" labels Dialog)",
-                      R"(StaticText "4" labels Dialog)",
-                      R"(StaticText "Digit Hall Of Fame as" labels Dialog)",
-                      R"(StaticText "Enter your Name :" labels EditableText)",
-                      R"(StaticText "Mind Master." labels Dialog)",
-                      R"(StaticText "The Best" labels Dialog)",
-                      R"(StaticText "You have taken " labels Dialog)",
-                      R"(StaticText "attempts and have " labels Dialog)",
-                      R"(StaticText "qulified to enter the" labels Dialog)",
-                  }));
         // The pieces of the sentence are read once, whole, as the dialog's description.
-        EXPECT_EQ(description(hall), "You have taken 1 attempts and have qulified to enter the 4 "
-                                     "Digit Hall Of Fame as The Best Mind Master.");
+        EXPECT_EQ(description(UiDriver::activeDialog()),
+                  "You have taken 1 attempts and have qulified to enter the 4 "
+                  "Digit Hall Of Fame as The Best Mind Master.");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.message(wellDone);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())->role(),

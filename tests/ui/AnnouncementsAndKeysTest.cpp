@@ -1,4 +1,5 @@
 #include "tests/ui/AccessibilityFixture.h"
+#include "ui/MenuDialogs.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -162,15 +163,14 @@ TEST_F(AnnouncementsAndKeysTest, MenuItemsShowTheKeysThatChooseThem) {
                         .toStdString();
             }
         }
-        EXPECT_EQ(keys, (std::map<std::string, std::string>{
-                            {"&New", "Ctrl+N; F2"},
-                            {"&Give Up", "Ctrl+G"},
-                            {"Game &Settings", ""},
-                            {"&Best Attempts", ""},
-                            {"Guess &Log", "Ctrl+L"},
-                            {"E&xit", "Ctrl+Q"},
-                            {"&About Zareduz", "F1"},
-                            {"How to &Play", ""},
-                        }));
+        // The items that open a dialog of the menu, with their keys, are the shared table's.
+        std::map<std::string, std::string> expected{
+            {"&New", "Ctrl+N; F2"}, {"&Give Up", "Ctrl+G"}, {"Guess &Log", "Ctrl+L"},
+            {"E&xit", "Ctrl+Q"},    {"How to &Play", ""},
+        };
+        for (const MenuDialog& dialog : menuDialogs) {
+            expected[dialog.item] = dialog.keys;
+        }
+        EXPECT_EQ(keys, expected);
     });
 }

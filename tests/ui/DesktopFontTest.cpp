@@ -8,6 +8,7 @@
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
 #include "ui/GameApp.h"
+#include "ui/MenuDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -65,22 +66,10 @@ void describe(QDialog* window, QStringList& lines) {
     }
 }
 
-// The dialogs of the main window's menu.
-struct MenuDialog {
-    const char* menu;
-    const char* item;
-    const char* title;
-};
-constexpr MenuDialog menuDialogs[] = {
-    {"&Game", "&Best Attempts", "Zareduz Best Scores"},
-    {"&Game", "Game &Settings", "Zareduz Settings"},
-    {"&Help", "&About Zareduz", "About zareduz"},
-};
-
 // Opens a dialog from the menu, describes it and closes it with Escape.
 Script describeFromMenu(UiDriver& ui, QDialog* main, const MenuDialog& dialog, QStringList& lines) {
     ui.chooseMenu(main, dialog.menu, dialog.item);
-    co_await ui.dialog(dialog.title);
+    co_await ui.dialog(dialog.caption);
     co_await ui.settled();
     describe(UiDriver::activeDialog(), lines);
     ui.keyToFocus(Qt::Key_Escape);
@@ -92,6 +81,7 @@ Script tour(UiDriver& ui, QStringList& lines) {
     QDialog* main = UiDriver::activeDialog();
     co_await ui.settled();
     describe(main, lines);
+    // Every dialog of the menu, so that a new one is compared as soon as it has its row.
     for (const MenuDialog& dialog : menuDialogs) {
         co_await describeFromMenu(ui, main, dialog, lines);
     }

@@ -1,12 +1,16 @@
+#include "ui/MenuDialogs.h"
 #include "tests/ui/GameFixture.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -193,6 +197,40 @@ TEST_F(MenuDialogsTest, AboutOpensFromTheHelpMenuAndTheSystemMenu) {
         }
     });
 }
+
+class EveryMenuDialogTest : public GameFixture, public ::testing::WithParamInterface<MenuDialog> {};
+
+// Whether its row opens it or a handler of the main window's does, each dialog of the menu opens
+// from its item and from each of its keys, captioned, over the main window, and Escape closes it.
+TEST_P(EveryMenuDialogTest, OpensFromItsItemAndItsKeysAndEscapeClosesIt) {
+    play([](GameFixture& t) -> Script {
+        const MenuDialog& dialog = static_cast<EveryMenuDialogTest&>(t).GetParam();
+        co_await t.open(dialog.menu, dialog.item, dialog.caption);
+        EXPECT_EQ(UiDriver::activeDialog()->parentWidget(), t.window);
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+        // "" reads as one empty sequence, which is no key.
+        QList<QKeySequence> keys = QKeySequence::listFromString(dialog.keys);
+        keys.removeAll(QKeySequence());
+        for (const QKeySequence& key : keys) {
+            t.ui.keyToFocus(key[0].key(), key[0].keyboardModifiers());
+            co_await t.ui.dialog(dialog.caption);
+            t.ui.keyToFocus(Qt::Key_Escape);
+            co_await t.backToMain();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryMenuDialogTest, ::testing::ValuesIn(menuDialogs),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.picture; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+                                     name += *c;
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST_F(MenuDialogsTest, MaximizeKeepsTheControlsInPlaceAndRestoreGivesTheSizeBack) {
     play([](GameFixture& t) -> Script {

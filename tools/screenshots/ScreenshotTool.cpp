@@ -11,6 +11,7 @@
 #include "tools/driver/UiDriver.h"
 #include "ui/GameApp.h"
 #include "ui/MainDialog.h"
+#include "ui/MenuDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,19 +170,6 @@ Script pictureTheWin(UiDriver& ui, QDialog* main) {
     ui.keyToFocus(Qt::Key_Return);
 }
 
-// The dialogs of the menu, each opened, pictured and closed with Escape.
-struct MenuDialog {
-    const char* menu;
-    const char* item;
-    const char* title;
-    const char* picture;
-};
-constexpr MenuDialog menuDialogs[] = {
-    {"&Game", "&Best Attempts", "Zareduz Best Scores", "best-scores"},
-    {"&Game", "Game &Settings", "Zareduz Settings", "settings"},
-    {"&Help", "&About Zareduz", "About zareduz", "about"},
-};
-
 Script tour(UiDriver& ui) {
     QDialog* main = UiDriver::activeDialog();
     co_await pictureTheMainWindow(ui, main);
@@ -192,10 +180,11 @@ Script tour(UiDriver& ui) {
         ui, main, [&ui, main] { ui.chooseMenu(main, "&Help", "How to &Play"); },
         "Zareduz How to Play", "how-to-play");
     co_await pictureTheWin(ui, main);
+    // The dialogs of the menu, each opened, pictured and closed with Escape.
     for (const MenuDialog& dialog : menuDialogs) {
         co_await backTo(ui, main);
         ui.chooseMenu(main, dialog.menu, dialog.item);
-        co_await ui.dialog(dialog.title);
+        co_await ui.dialog(dialog.caption);
         co_await ui.settled();
         save(dialog.picture);
         ui.keyToFocus(Qt::Key_Escape);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/dialog/ItemId.h"
+#include "res/MainDialogTemplate.h"
+#include "ui/AboutDialog.h"
+
+// The dialogs of the main window's menu in one table, read by the main window, by the window
+// tests and by the screenshot tool, so that a new dialog is one row here and not one in each.
+struct MenuDialog {
+    // Constructs the dialog and runs it to its end.
+    using Run = void (*)();
+
+    const char* menu; // the popup and the item, as the menu shows them
+    const char* item;
+    const char* keys;    // the item's keys as the menu shows them, "" for none
+    const char* caption; // the opened dialog's, by which the tests find it
+    const char* picture; // its screenshot: docs/screenshots/PICTURE.png
+    ItemId command;
+    // How the main window opens it; ownHandler for a dialog with more around its run, which
+    // MainDialog's message table opens.
+    Run run;
+    // What a screen reader finds in it: a line per control, as tests/ui/AccessibilityTest.cpp
+    // describes them, sorted; ownTest for a dialog that a test of its own reads.
+    const char* accessible;
+};
+
+// The whole run of a dialog that shows its template's texts and closes: nothing goes in or out.
+template <class D> void runModal() {
+    D dialog;
+    dialog.doModal();
+}
+
+namespace menuDialog {
+
+inline constexpr MenuDialog::Run ownHandler = nullptr;
+inline constexpr const char* ownTest = nullptr;
+
+} // namespace menuDialog
+
+// In the order the screenshot tool pictures them, after a won game.
+inline constexpr MenuDialog menuDialogs[] = {
+    {"&Game", "&Best Attempts", "", "Zareduz Best Scores", "best-scores", MainCommand::BestAttempts,
+     menuDialog::ownHandler, menuDialog::ownTest},
+    {"&Game", "Game &Settings", "", "Zareduz Settings", "settings", MainCommand::Settings,
+     menuDialog::ownHandler,
+     R"(Button "Cancel"
+Button "OK"
+Grouping "Number Size"
+RadioButton " 8"
+RadioButton "10"
+RadioButton "4" checked
+RadioButton "5"
+RadioButton "6"
+RadioButton "7"
+RadioButton "9")"},
+    {"&Help", "&About Zareduz", "F1", "About zareduz", "about", MainCommand::About,
+     &runModal<AboutDialog>,
+     R"(Button "OK"
+Graphic "Zareduz"
+StaticText "Free software under the MIT licence"
+StaticText "Rules: man 6 zareduz"
+StaticText "Written by the Zareduz developers"
+StaticText "Zareduz Version 1.0")"},
+};
