@@ -74,8 +74,14 @@ void GuessLogView::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
 }
 
 void GuessLogView::observe(GameEvent event, const GameState& game) {
+    const std::size_t shown = log_.entries().size();
     log_.observe(event, game);
-    show();
+    // A guess that joins the rows on show adds its row; the rows above it never change.
+    if (event == GameEvent::GuessScored && log_.entries().size() == shown + 1) {
+        list_.addRow(rowOf(log_.entries().back()), footOf(log_));
+    } else {
+        show();
+    }
 }
 
 std::string GuessLogView::latestResult() {
@@ -83,7 +89,7 @@ std::string GuessLogView::latestResult() {
         return {};
     }
     if (log_.settleCount()) {
-        show();
+        list_.setStatus(footOf(log_));
     }
     const GuessLog::Entry& latest = log_.entries().back();
     std::string text = resultText(latest.attempt, latest.bulls, latest.cows);

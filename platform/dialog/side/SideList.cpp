@@ -72,6 +72,9 @@ public:
         status_->setWordWrap(true);
         status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         list_->setFont(fixed);
+        // Every row is one line of the same font: the list need not measure each row again
+        // whenever one is added, which a long history would make slower row by row.
+        list_->setUniformItemSizes(true);
         list_->setAccessibleName(QtText::fromBytes(look.listName));
         // Tab, like the arrow keys, goes from row to row: the list is all the window holds.
         list_->setTabKeyNavigation(true);
@@ -89,20 +92,36 @@ public:
     void showRows(const std::vector<Row>& rows, const std::string& status) {
         list_->clear();
         for (const Row& row : rows) {
-            auto* item = new QListWidgetItem(QtText::fromBytes(row.shown), list_);
-            item->setData(Qt::AccessibleTextRole, QtText::fromBytes(row.spoken));
+            append(row);
         }
-        if (list_->count() > 0) {
-            list_->setCurrentRow(list_->count() - 1);
-            list_->scrollToBottom();
-        }
-        status_->setText(QtText::fromBytes(status));
+        showNewest();
+        showStatus(status);
     }
+
+    void addRow(const Row& row, const std::string& status) {
+        append(row);
+        showNewest();
+        showStatus(status);
+    }
+
+    void showStatus(const std::string& status) { status_->setText(QtText::fromBytes(status)); }
 
 protected:
     void takeFocus() override { list_->setFocus(Qt::ActiveWindowFocusReason); }
 
 private:
+    void append(const Row& row) {
+        auto* item = new QListWidgetItem(QtText::fromBytes(row.shown), list_);
+        item->setData(Qt::AccessibleTextRole, QtText::fromBytes(row.spoken));
+    }
+
+    void showNewest() {
+        if (list_->count() > 0) {
+            list_->setCurrentRow(list_->count() - 1);
+            list_->scrollToBottom();
+        }
+    }
+
     QLabel* titles_;
     QListWidget* list_;
     QLabel* status_;
@@ -128,6 +147,21 @@ void SideList::setRows(std::vector<Row> rows, std::string_view status) {
     rows_ = std::move(rows);
     status_ = status;
     refresh();
+}
+
+void SideList::addRow(Row row, std::string_view status) {
+    rows_.push_back(std::move(row));
+    status_ = status;
+    if (built_->window != nullptr) {
+        built_->window->addRow(rows_.back(), status_);
+    }
+}
+
+void SideList::setStatus(std::string_view status) {
+    status_ = status;
+    if (built_->window != nullptr) {
+        built_->window->showStatus(status_);
+    }
 }
 
 void SideList::refresh() {

@@ -33,6 +33,10 @@ public:
     ~SideList() override;
 
     void setRows(std::vector<Row> rows, std::string_view status);
+    // One row more at the end, and the status: the rows above stay as they are, so that a long
+    // history costs no more per row than a short one.
+    void addRow(Row row, std::string_view status);
+    void setStatus(std::string_view status);
 
 protected:
     SideWindow* build(QWidget& owner) override;
