@@ -1,7 +1,5 @@
 #include "engine/count/ScoreConstraints.h"
 
-#include "engine/count/SecretCounter.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -16,7 +14,7 @@ constexpr std::uint32_t decimalDigits = 10;
 
 // One scored guess, cut to the digit count; -1 marks a position that matches no digit.
 struct ScoreConstraints::Row {
-    std::array<int, SecretCounter::maxDigits> digit{};
+    std::array<int, maxDigits> digit{};
     std::uint32_t bulls = 0;
     std::uint64_t total = 0; // bulls plus cows, wide so that no record can wrap it
     auto operator<=>(const Row&) const = default;
@@ -24,7 +22,7 @@ struct ScoreConstraints::Row {
 
 ScoreConstraints::ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored)
     : digitCount_(digitCount) {
-    if (digitCount > SecretCounter::maxDigits) {
+    if (digitCount > maxDigits) {
         throw std::invalid_argument("ScoreConstraints: more digits than a game has");
     }
     const std::vector<Row> rows = readRows(scored);

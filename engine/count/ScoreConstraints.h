@@ -17,6 +17,9 @@
 // 0..possibleDigitCount()-1 and a set of digits is a mask over those numbers.
 class ScoreConstraints {
 public:
+    // The longest secret it reads; the counter checks that it covers its own.
+    static constexpr std::uint32_t maxDigits = 10;
+
     ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored);
 
     // True when no string of digitCount digits fits the record.

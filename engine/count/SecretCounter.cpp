@@ -13,6 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+static_assert(ScoreConstraints::maxDigits >= SecretCounter::maxDigits,
+              "the constraints read every digit a counted secret has");
+
 namespace {
 
 using Members = std::vector<GroupedMasks::Member>;
