@@ -43,7 +43,8 @@ add_library(zareduz_app STATIC
     platform/app/Application.cpp
     platform/app/NoWindowReason.cpp
     platform/app/SingleInstance.cpp
-    platform/app/TerminationSignals.cpp)
+    platform/app/TerminationSignals.cpp
+    platform/app/Worker.cpp)
 target_link_libraries(zareduz_app PUBLIC zareduz_dialog PRIVATE Qt6::Network)
 
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the

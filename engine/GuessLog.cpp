@@ -25,7 +25,7 @@ void GuessLog::observe(GameEvent event, const GameState& game) {
         abandon();
         playing_ = false;
         if (status_ != Status::Unsolved) {
-            entries_.clear();
+            clearRows();
             status_ = Status::NoGame;
         }
         break;
@@ -41,13 +41,14 @@ void GuessLog::observe(GameEvent event, const GameState& game) {
 
 // An unsolved game stays on show, with its secret, until the next game has its first guess.
 void GuessLog::start(const GameState& game) {
+    ++version_;
     abandon();
     playing_ = true;
     secret_ = game.secretText;
     digitCount_ = game.digitCount;
     digitsChanged_ = false;
     if (status_ != Status::Unsolved) {
-        entries_.clear();
+        clearRows();
         status_ = Status::Playing;
         possible_.reset();
         countPending_ = false;
@@ -69,16 +70,23 @@ void GuessLog::giveUp() {
         return;
     }
     if (status_ == Status::Unsolved) {
-        entries_.clear();
+        clearRows();
     }
     status_ = Status::Unsolved;
     unsolvedSecret_ = GameState::secretAsRead(secret_, digitCount_);
     playing_ = false;
 }
 
+void GuessLog::clearRows() {
+    ++version_;
+    entries_.clear();
+    distinct_.clear();
+    seen_.clear();
+}
+
 void GuessLog::add(const GameState& game) {
     if (status_ == Status::Unsolved) {
-        entries_.clear();
+        clearRows();
     }
     status_ = Status::Playing;
     if (game.digitCount != digitCount_) {
@@ -88,18 +96,38 @@ void GuessLog::add(const GameState& game) {
     if (!digitsChanged_) {
         entry.couldBeSecret = fitsEarlier(entry.guess, digitCount_, entries_);
     }
+    // A guess typed again with its score tells nothing new: the count reads it once.
+    const std::string key =
+        entry.guess + '\0' + std::to_string(entry.bulls) + ':' + std::to_string(entry.cows);
+    if (seen_.insert(key).second) {
+        distinct_.push_back(entry);
+    }
     entries_.push_back(std::move(entry));
+    ++version_;
     countPending_ = !digitsChanged_;
     possible_.reset();
 }
 
-bool GuessLog::settleCount() {
+std::optional<GuessLog::CountRequest> GuessLog::countRequest() const {
     if (!countPending_) {
+        return std::nullopt;
+    }
+    return CountRequest{digitCount_, distinct_, version_};
+}
+
+bool GuessLog::settle(std::uint64_t version, std::uint64_t possible) {
+    if (!countPending_ || version != version_) {
         return false;
     }
-    possible_ = SecretCounter::count(digitCount_, entries_);
+    possible_ = possible;
     countPending_ = false;
     return true;
+}
+
+bool GuessLog::settleCount() {
+    const auto request = countRequest();
+    return request &&
+           settle(request->version, SecretCounter::count(request->digitCount, request->record));
 }
 
 bool GuessLog::fitsEarlier(std::string_view guess, std::uint32_t digitCount,

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // The guesses of the game in progress, of the game just won, or of the game left unsolved, in
@@ -27,10 +28,22 @@ public:
     static bool fitsEarlier(std::string_view guess, std::uint32_t digitCount,
                             std::span<const Entry> earlier);
 
-    // Counts the secrets still possible, when the latest guess asks for it. Kept apart from
-    // observe because at ten digits it takes some milliseconds, which the counters shown after
-    // a guess should not wait for. Returns whether it counted.
+    // What a count of the secrets still possible needs, to be counted on any thread: the digit
+    // count and each distinct scored guess once, and which state of the log it answers.
+    struct CountRequest {
+        std::uint32_t digitCount;
+        std::vector<ScoredGuess> record;
+        std::uint64_t version;
+    };
+    // The count the latest guess asks for; none once it is known, and none after a change of
+    // the digit count in mid-game.
+    std::optional<CountRequest> countRequest() const;
+    // The answer to a request; dropped when the log has changed since, as a newer guess makes
+    // an older count worthless. Returns whether it was taken.
+    bool settle(std::uint64_t version, std::uint64_t possible);
+    // Counts here and now, when the latest guess asks for it; returns whether it counted.
     bool settleCount();
+    bool countPending() const { return countPending_; }
     // Whether the count means anything: not after a change of the digit count in mid-game.
     bool counted() const { return !digitsChanged_; }
     std::optional<std::uint64_t> possibleSecrets() const { return possible_; }
@@ -45,14 +58,21 @@ private:
     void add(const GameState& game);
     void abandon();
     void giveUp();
+    void clearRows();
 
     Status status_ = Status::NoGame;
     std::vector<Entry> entries_;
+    // The rows as the count reads them: each guess with its score once, in the order first seen.
+    std::vector<ScoredGuess> distinct_;
+    std::unordered_set<std::string> seen_;
     bool playing_ = false;
     std::string secret_;
     std::uint32_t digitCount_ = GameState::minDigits;
     bool digitsChanged_ = false;
     bool countPending_ = false;
+    // Changes with every guess and every new game, so that a late count is never taken for a
+    // later state of the same length.
+    std::uint64_t version_ = 0;
     std::optional<std::uint64_t> possible_;
     std::string unsolvedSecret_;
 };

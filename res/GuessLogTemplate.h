@@ -30,6 +30,8 @@ inline constexpr std::string_view playing = "Game in progress";
 inline constexpr std::string_view won = "Won in "; // followed by the attempts
 inline constexpr std::string_view unsolved = "Not solved: the secret was "; // and the secret
 inline constexpr std::string_view possible = "Secrets still possible: ";    // and the count
+// While a count takes longer than a player waits for it unawares.
+inline constexpr std::string_view counting = "Secrets still possible: counting\x85";
 inline constexpr std::string_view notCounted =
     "Secrets still possible: not counted after a change of digit count";
 

@@ -87,3 +87,36 @@ TEST(GuessLogStatusTest, WhatTheLogShowsAfterEachWayAGameGoes) {
         }
     }
 }
+
+// A count answers the state it was asked for: one that comes back after a later guess, or after
+// a new game of as many guesses, is dropped, and the count asked for last is taken.
+TEST(GuessLogStatusTest, ALateCountIsNotTakenForALaterState) {
+    GameState game;
+    GuessLog log;
+    const auto start = [&](const char* secret) {
+        game.startGame(0);
+        game.secretText = secret;
+        log.observe(GameEvent::Started, game);
+    };
+    const auto guess = [&](const char* text) {
+        game.guessText = text;
+        game.scoreGuess();
+        log.observe(GameEvent::GuessScored, game);
+        return *log.countRequest();
+    };
+    start("3580246899");
+    const GuessLog::CountRequest first = guess("0853");
+    const GuessLog::CountRequest second = guess("3581");
+    EXPECT_FALSE(log.settle(first.version, 9)) << "a guess came after it";
+    EXPECT_TRUE(log.countPending());
+
+    start("1212121212");
+    guess("0853");
+    EXPECT_FALSE(log.settle(first.version, 9)) << "a new game with as many guesses";
+    EXPECT_FALSE(log.settle(second.version, 1)) << "a new game";
+    const GuessLog::CountRequest latest = *log.countRequest();
+    EXPECT_EQ(latest.record.size(), 1u);
+    EXPECT_TRUE(log.settle(latest.version, 1296));
+    EXPECT_EQ(log.possibleSecrets(), 1296u);
+    EXPECT_FALSE(log.countRequest().has_value()) << "nothing more to count";
+}

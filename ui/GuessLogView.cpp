@@ -1,5 +1,6 @@
 #include "ui/GuessLogView.h"
 
+#include "engine/count/SecretCounter.h"
 #include "platform/dialog/Dialog.h"
 #include "res/GuessLogTemplate.h"
 #include "ui/ResultText.h"
@@ -20,9 +21,12 @@ SideList::Row rowOf(const GuessLog::Entry& entry) {
     return {shown, spoken};
 }
 
-std::string countOf(const GuessLog& log) {
+std::string countOf(const GuessLog& log, bool countingShown) {
     if (!log.counted()) {
         return std::string(guessLog::notCounted);
+    }
+    if (countingShown && log.countPending()) {
+        return std::string(guessLog::counting);
     }
     if (const auto possible = log.possibleSecrets()) {
         return std::string(guessLog::possible) + std::to_string(*possible);
@@ -30,7 +34,7 @@ std::string countOf(const GuessLog& log) {
     return {};
 }
 
-std::string statusOf(const GuessLog& log) {
+std::string statusOf(const GuessLog& log, bool countingShown) {
     std::string status;
     switch (log.status()) {
     case GuessLog::Status::NoGame:
@@ -48,16 +52,17 @@ std::string statusOf(const GuessLog& log) {
                  counted(static_cast<std::uint32_t>(log.entries().size()), "attempt", "attempts");
         break;
     }
-    const std::string count = countOf(log);
+    const std::string count = countOf(log, countingShown);
     return count.empty() ? status : status + ". " + count;
 }
 
 // The status, and under it what the mark of an impossible guess means when a row has it.
-std::string footOf(const GuessLog& log) {
+std::string footOf(const GuessLog& log, bool countingShown) {
     const auto& entries = log.entries();
     const bool marked = std::any_of(entries.begin(), entries.end(),
                                     [](const GuessLog::Entry& e) { return !e.couldBeSecret; });
-    return marked ? statusOf(log) + "\n" + std::string(guessLog::impossibleLegend) : statusOf(log);
+    const std::string status = statusOf(log, countingShown);
+    return marked ? status + "\n" + std::string(guessLog::impossibleLegend) : status;
 }
 
 } // namespace
@@ -76,20 +81,64 @@ void GuessLogView::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
 void GuessLogView::observe(GameEvent event, const GameState& game) {
     const std::size_t shown = log_.entries().size();
     log_.observe(event, game);
+    countingShown_ = false;
     // A guess that joins the rows on show adds its row; the rows above it never change.
     if (event == GameEvent::GuessScored && log_.entries().size() == shown + 1) {
-        list_.addRow(rowOf(log_.entries().back()), footOf(log_));
+        list_.addRow(rowOf(log_.entries().back()), foot());
     } else {
         show();
     }
+    if (event == GameEvent::GuessScored) {
+        requestCount();
+    } else if (!log_.countPending()) {
+        worker_.cancel();
+    }
 }
 
-std::string GuessLogView::latestResult() {
+void GuessLogView::requestCount() {
+    auto request = log_.countRequest();
+    if (!request) {
+        worker_.cancel();
+        return;
+    }
+    // The job reads only its own copy of the record; its result is applied here.
+    worker_.post([this, request = std::move(*request)]() -> Worker::Result {
+        const std::uint64_t possible = SecretCounter::count(request.digitCount, request.record);
+        return [this, version = request.version, possible] {
+            counted(version, possible);
+        };
+    });
+}
+
+void GuessLogView::counted(std::uint64_t version, std::uint64_t possible) {
+    if (!log_.settle(version, possible)) {
+        return;
+    }
+    countingShown_ = false;
+    list_.setStatus(foot());
+    if (counted_) {
+        counted_();
+    }
+}
+
+void GuessLogView::countNow() {
+    if (log_.settleCount()) {
+        worker_.cancel();
+        countingShown_ = false;
+        list_.setStatus(foot());
+    }
+}
+
+void GuessLogView::showCounting() {
+    if (log_.countPending()) {
+        countingShown_ = true;
+        list_.setStatus(foot());
+    }
+}
+
+std::string GuessLogView::latestResult() const {
     if (log_.entries().empty()) {
         return {};
-    }
-    if (log_.settleCount()) {
-        list_.setStatus(footOf(log_));
     }
     const GuessLog::Entry& latest = log_.entries().back();
     std::string text = resultText(latest.attempt, latest.bulls, latest.cows);
@@ -99,10 +148,19 @@ std::string GuessLogView::latestResult() {
     return text;
 }
 
+std::string GuessLogView::latestCount() const {
+    const auto possible = log_.possibleSecrets();
+    return possible ? possibleText(*possible) + "." : std::string();
+}
+
+std::string GuessLogView::foot() const {
+    return footOf(log_, countingShown_);
+}
+
 void GuessLogView::show() {
     std::vector<SideList::Row> rows;
     for (const GuessLog::Entry& entry : log_.entries()) {
         rows.push_back(rowOf(entry));
     }
-    list_.setRows(std::move(rows), footOf(log_));
+    list_.setRows(std::move(rows), foot());
 }

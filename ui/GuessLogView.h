@@ -2,9 +2,11 @@
 
 #include "engine/GameEvent.h"
 #include "engine/GuessLog.h"
+#include "platform/app/Worker.h"
 #include "platform/dialog/ItemId.h"
 #include "platform/dialog/side/SideList.h"
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -20,14 +22,34 @@ public:
 
     // Opens the log beside a dialog, never over the controls named, or closes it.
     void toggle(Dialog& beside, std::span<const ItemId> keepInSight);
+    // Follows the game; a scored guess starts the count of the secrets it leaves, on a thread
+    // of its own, so that the next keys are taken at once.
     void observe(GameEvent event, const GameState& game);
-    // The latest guess in words with the count of secrets it leaves, for a screen reader:
+    // Runs once the count of the latest guess is known.
+    void onCounted(std::function<void()> counted) { counted_ = std::move(counted); }
+    // Whether the count of the latest guess is still to come.
+    bool counting() const { return log_.countPending(); }
+    // The count of the latest guess here and now: for a winning guess, which leaves one secret
+    // and is counted at once.
+    void countNow();
+    // The status says "counting..." while the count takes longer than a player waits unawares.
+    void showCounting();
+    // The latest guess in words, with the count of secrets it leaves once that is known:
     // "Attempt 3: 0 bulls, 4 cows. 12 secrets still possible."
-    std::string latestResult();
+    std::string latestResult() const;
+    // The count alone, as it follows a result said without it: "12 secrets still possible."
+    std::string latestCount() const;
 
 private:
     void show();
+    void requestCount();
+    void counted(std::uint64_t version, std::uint64_t possible);
+    std::string foot() const;
 
     GuessLog log_;
     SideList list_;
+    bool countingShown_ = false;
+    std::function<void()> counted_;
+    // Last, so that it goes first: no result arrives once the rest of the view is going.
+    Worker worker_;
 };

@@ -23,6 +23,9 @@ namespace {
 // Two characters more than the longest secret: text of another length, such as a paste, stays
 // in the field unscored until it is edited to the digit count.
 constexpr std::uint32_t guessLimit = 12;
+// How long a count may take before the result is said without it: longer than a player waits
+// for an answer unawares.
+constexpr int countPatience = 300;
 // The exit status of a game ended through Game > Exit, which players' scripts may look for.
 constexpr int exitCommandCode = 18;
 
@@ -65,6 +68,7 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
 MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, Clock clock)
     : Dialog(mainDialogTemplate), howToPlay_(howToPlay::look), scores_(scores),
       playerName_(playerName), clock_(clock) {
+    logView_.onCounted([this] { onCounted(); });
 }
 
 // The message table first; a command it leaves may open a dialog of the menu from its row.
@@ -205,17 +209,39 @@ void MainDialog::scoreGuess() {
     publish(GameEvent::GuessScored);
     game_.guessText.clear();
     updateData(false);
-    // The counters are shown at once; the count of secrets still possible follows them, and a
-    // screen reader hears the result with it. A winning guess is said before the Hall of Fame.
+    ++scored_;
+    // The counters show at once. A screen reader hears the result with the count of secrets it
+    // leaves as soon as that is known, or without it when the count takes long, the count then
+    // following on its own. A winning guess leaves one secret and is said before the Hall of
+    // Fame.
     if (game_.isWon()) {
+        logView_.countNow();
         announceResult();
+    } else if (logView_.counting()) {
+        after(countPatience, [this, guess = scored_] { onCountSlow(guess); });
     } else {
         later([this] { announceResult(); });
     }
 }
 
 void MainDialog::announceResult() {
+    spoken_ = scored_;
     announce(MainId::Guess, logView_.latestResult());
+}
+
+void MainDialog::onCounted() {
+    if (spoken_ == scored_) {
+        announce(MainId::Guess, logView_.latestCount());
+    } else {
+        announceResult();
+    }
+}
+
+void MainDialog::onCountSlow(std::uint64_t guess) {
+    if (guess == scored_ && spoken_ != scored_ && logView_.counting()) {
+        logView_.showCounting();
+        announceResult();
+    }
 }
 
 // The one place the game tells what happened; the log follows it.

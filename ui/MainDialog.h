@@ -50,6 +50,8 @@ private:
     void onHowToPlay();
     void scoreGuess();
     void announceResult();
+    void onCounted();
+    void onCountSlow(std::uint64_t guess);
     void publish(GameEvent event);
     void resetToIdle();
     void runWinSequence();
@@ -64,4 +66,7 @@ private:
     Clock clock_;
     // Started and neither won, given up nor ended by a re-initialization.
     bool playing_ = false;
+    // The guesses scored in this window, and the one whose result a screen reader last heard.
+    std::uint64_t scored_ = 0;
+    std::uint64_t spoken_ = 0;
 };

@@ -242,6 +242,12 @@ void Dialog::later(std::function<void()> task) {
     }
 }
 
+void Dialog::after(int milliseconds, std::function<void()> task) {
+    if (window_ != nullptr) {
+        window_->runAfter(milliseconds, std::move(task));
+    }
+}
+
 void Dialog::setIcon(const IconResource& icon) {
     icon_ = &icon;
     if (window_ != nullptr) {

@@ -83,6 +83,8 @@ public:
     // Runs task once what the dialog has just shown is on screen; not at all if the window
     // closes first.
     void later(std::function<void()> task);
+    // Runs task after a delay in milliseconds; not at all if the window closes first.
+    void after(int milliseconds, std::function<void()> task);
 
     // The window's big and small icons.
     void setIcon(const IconResource& icon);

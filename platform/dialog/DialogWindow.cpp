@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -116,6 +117,10 @@ void DialogWindow::systemCommand(SysCommand command) {
 
 void DialogWindow::runLater(std::function<void()> task) {
     QCoreApplication::postEvent(this, new LaterEvent(std::move(task)), LaterEvent::priority);
+}
+
+void DialogWindow::runAfter(int milliseconds, std::function<void()> task) {
+    QTimer::singleShot(milliseconds, this, std::move(task));
 }
 
 bool DialogWindow::event(QEvent* event) {

@@ -54,6 +54,7 @@ public:
     void typeInto(ItemId id, const QString& text);
     // Runs task after the window's pending repaints, from the event loop.
     void runLater(std::function<void()> task);
+    void runAfter(int milliseconds, std::function<void()> task);
 
 protected:
     bool event(QEvent* event) override;

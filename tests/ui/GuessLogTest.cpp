@@ -1,6 +1,8 @@
 #include "tests/ui/GameFixture.h"
 
+#include "engine/count/SecretCounter.h"
 #include "platform/dialog/side/Placement.h"
+#include "ui/ResultText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -327,5 +329,43 @@ TEST_F(GuessLogTest, GiveUpShowsTheSecretAndRecordsNothing) {
             EXPECT_EQ(TempDir::read("hiscr.dat"), file);
         }
         EXPECT_EQ(t.logShown().rows.size(), 0u) << "the rows of the game before are not this one's";
+    });
+}
+
+// Guesses typed while the count of an earlier one runs are scored at once; the count that
+// arrives is the one of the latest guess, and a screen reader hears it with its result.
+TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollows) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.chooseDigits(10);
+        co_await t.startWithTheLogOpen(); // secret 3580246899
+        const std::vector<std::string> guesses = {"0123456789", "9876543210", "1111122222",
+                                                  "3580000000", "0000246899"};
+        std::vector<ScoredGuess> record;
+        QString typed;
+        for (const std::string& guess : guesses) {
+            const GameState::Score score = GameState::score("3580246899", guess, 10);
+            record.push_back(
+                {static_cast<std::uint32_t>(record.size() + 1), guess, score.bulls, score.cows});
+            typed += QString::fromStdString(guess);
+        }
+        const std::uint64_t possible = SecretCounter::count(10, record);
+        const std::string count = std::to_string(possible);
+        const QString heard = QString::fromStdString(possibleText(possible) + ".");
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), typed);
+        co_await t.ui.textIs(t.window, MainId::Attempts, "5");
+        co_await t.ui.until(
+            [&] {
+                const std::string status = t.logShown().status;
+                return status.substr(0, status.find('\n')) ==
+                       "Game in progress. Secrets still possible: " + count;
+            },
+            "the count of the fifth guess");
+        QWidget* field = UiDriver::control(t.window, MainId::Guess);
+        co_await t.ui.until([&] { return field->accessibleDescription().endsWith(heard); },
+                            "the count to be heard");
+        // Said with its result, or after it when the count took long.
+        EXPECT_TRUE(field->accessibleDescription().startsWith("Attempt 5: ") ||
+                    field->accessibleDescription() == heard);
     });
 }
