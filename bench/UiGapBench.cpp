@@ -1,0 +1,114 @@
+#include "bench/HardRecords.h"
+#include "res/MainDialogTemplate.h"
+#include "tools/driver/KnownDraw.h"
+#include "tools/driver/TempDir.h"
+#include "tools/driver/UiDriver.h"
+#include "ui/GameApp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+void needWidgets() {
+    static int argc = 1;
+    static char name[] = "ui_gap_bench";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(argc, argv);
+}
+
+// The longest the event loop stood still since the last reset, in microseconds, seen by a
+// timer of 0 ms.
+class GapMeter {
+public:
+    GapMeter() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.nsecsElapsed() / 1000);
+            clock_.restart();
+        });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 takeLongest() { return std::exchange(longest_, 0); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Whether a screen reader has heard the count that the guess of this attempt leaves.
+bool heard(QWidget* field, std::size_t attempt) {
+    const QString said = field->accessibleDescription();
+    return said.endsWith("still possible.") &&
+           (said.startsWith(QString("Attempt %1:").arg(attempt)) || !said.startsWith("Attempt"));
+}
+
+// Ten digits chosen in Game Settings, a game of secret 3580246899 started, and the record's
+// guesses typed one at a time, each until its count is heard: the longest stand-still of each.
+Script typeGame(UiDriver& ui, const std::vector<GuessLog::Entry>& record,
+                std::vector<qint64>& gaps) {
+    QWidget* main = UiDriver::activeDialog();
+    ui.chooseMenu(main, "&Game", "Game &Settings");
+    co_await ui.dialog("Zareduz Settings");
+    ui.keyToFocus(Qt::Key_0);
+    ui.keyToFocus(Qt::Key_Return);
+    co_await ui.textIs(main, MainId::DigitCount, "10");
+    ui.post([] { seedNextDraw(2); });
+    ui.click(UiDriver::control(main, MainId::Start));
+    QWidget* field = UiDriver::control(main, MainId::Guess);
+    ui.click(field);
+    co_await ui.settled();
+    GapMeter meter;
+    for (const GuessLog::Entry& entry : record) {
+        meter.takeLongest();
+        ui.type(field, QString::fromStdString(entry.guess));
+        co_await ui.until([field, &entry] { return heard(field, entry.attempt); },
+                          "the count of a guess");
+        gaps.push_back(meter.takeLongest());
+    }
+}
+
+} // namespace
+
+// The UI thread while a hard ten-digit game is typed into the real main window: the longest the
+// event loop stands still for one guess, its scoring and its count (goal: one frame, 16 ms).
+static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
+    needWidgets();
+    const std::vector<GuessLog::Entry>& record = HardRecords::get(kind);
+    std::vector<qint64> gaps;
+    for (auto _ : state) {
+        const TempDir scores;
+        GameApp app;
+        UiDriver ui;
+        gaps.clear();
+        ui.play(app, [&](UiDriver& driver) { return typeGame(driver, record, gaps); });
+        const qint64 longest = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
+        state.SetIterationTime(static_cast<double>(longest) / 1e6);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    state.counters["guesses"] = static_cast<double>(gaps.size());
+    state.counters["median_ms"] =
+        gaps.empty() ? 0.0 : static_cast<double>(gaps[gaps.size() / 2]) / 1000.0;
+}
+
+#define UI_GAP_BENCHMARK(kind)                                                                     \
+    BENCHMARK_CAPTURE(BM_UiGapPerGuess, kind, HardRecords::Kind::kind)                             \
+        ->UseManualTime()                                                                          \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kMillisecond)
+
+// The records played against the game's own secret of draw 2.
+UI_GAP_BENCHMARK(ManyLeftMixed);
+UI_GAP_BENCHMARK(ManyLeftFewDigits);
+UI_GAP_BENCHMARK(ManyLeftSparse);
+UI_GAP_BENCHMARK(TypicalGame);
