@@ -1,3 +1,4 @@
+#include "bench/OffscreenWidgets.h"
 #include "engine/GameState.h"
 #include "platform/dialog/side/SideList.h"
 #include "res/GuessLogTemplate.h"
@@ -12,23 +13,10 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-// The window system is the offscreen one, made once for every benchmark here.
-void needWidgets() {
-    static int argc = 1;
-    static char name[] = "guess_log_bench";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-}
-
-} // namespace
-
 // One more guess in a game of the same guess typed n times, as the main window hands it to the
 // log and then asks for its words: the 200th and the 2,400th guess must cost the same.
 static void BM_LogViewOneMoreRepeatedGuess(benchmark::State& state) {
-    needWidgets();
+    needOffscreenWidgets();
     GameState game;
     game.secretText = "3580246899";
     GuessLogView view;
@@ -54,7 +42,7 @@ BENCHMARK(BM_LogViewOneMoreRepeatedGuess)
 
 // One more row in an open list that already holds n rows.
 static void BM_OpenListOneMoreRow(benchmark::State& state) {
-    needWidgets();
+    needOffscreenWidgets();
     QWidget owner;
     owner.setGeometry(0, 0, 300, 300);
     owner.show();

@@ -1,4 +1,5 @@
 #include "bench/HardRecords.h"
+#include "bench/OffscreenWidgets.h"
 #include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/TempDir.h"
@@ -16,14 +17,6 @@
 #include <vector>
 
 namespace {
-
-void needWidgets() {
-    static int argc = 1;
-    static char name[] = "ui_gap_bench";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-}
 
 // The longest the event loop stood still since the last reset, in microseconds, seen by a
 // timer of 0 ms.
@@ -83,7 +76,7 @@ Script typeGame(UiDriver& ui, const std::vector<GuessLog::Entry>& record,
 // The UI thread while a hard ten-digit game is typed into the real main window: the longest the
 // event loop stands still for one guess, its scoring and its count (goal: one frame, 16 ms).
 static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
-    needWidgets();
+    needOffscreenWidgets();
     const std::vector<GuessLog::Entry>& record = HardRecords::get(kind);
     std::vector<qint64> gaps;
     for (auto _ : state) {
