@@ -33,6 +33,8 @@ COUNT_BENCHMARK(WorstThreeDigits);
 COUNT_BENCHMARK(WorstPermutations);
 COUNT_BENCHMARK(WorstTwoDigits);
 COUNT_BENCHMARK(WorstAllDifferentSecret);
+COUNT_BENCHMARK(SearchedOneLeft);
+COUNT_BENCHMARK(ScoredThreeWays);
 
 // A player who types one guess over and over learns nothing new after the first: the count must
 // cost the same for one scored guess as for thousands of copies of it.
