@@ -12,8 +12,8 @@
 
 extern char** environ;
 
-// The count runs on the UI thread after every guess; at ten digits after thirty guesses it must
-// stay within 20 ms median on one core. Fifteen repetitions give the median.
+// The count runs after every guess; at ten digits after thirty guesses it must stay within 10 ms
+// median on one core when warm. Fifteen repetitions give the median.
 static void BM_CountSecrets(benchmark::State& state, HardRecords::Kind kind) {
     const std::vector<GuessLog::Entry>& record = HardRecords::get(kind);
     std::uint64_t left = 0;
