@@ -58,6 +58,37 @@ constexpr Found allDifferentSecret = {
      "8982988892", "6646444444", "2462442244", "9991919919", "2286668222", "4314433143",
      "4111112142", "4811818184", "6434444446", "2422224244", "9449444944", "7447444447"}};
 
+// Written as they were scored, with no secret to replay them against: a later search for the
+// slowest count, by small changes to a record that kept whichever ran longer.
+struct Written {
+    const char* guess;
+    std::uint32_t bulls;
+    std::uint32_t cows;
+};
+
+// Thirty guesses, twenty-one of them different, that one secret fits.
+constexpr std::array<Written, 30> searchedOneLeft = {{
+    {"3902571468", 2, 5}, {"9427150836", 2, 5}, {"6039872154", 3, 4}, {"4293158706", 1, 6},
+    {"6666666666", 2, 8}, {"5790142386", 3, 4}, {"4635920781", 1, 6}, {"6593471028", 1, 6},
+    {"7415368029", 2, 5}, {"8457213906", 2, 5}, {"30x9158426", 3, 3}, {"7431092586", 4, 3},
+    {"3079158426", 3, 4}, {"307915842x", 2, 4}, {"3456870192", 2, 5}, {"2348175096", 2, 5},
+    {"3914068752", 1, 6}, {"4310578926", 1, 6}, {"3039158426", 4, 3}, {"3914068752", 1, 6},
+    {"1823749650", 2, 5}, {"3094158726", 2, 5}, {"5790142386", 3, 4}, {"4635920781", 1, 6},
+    {"6593471028", 1, 6}, {"3902571468", 2, 5}, {"1823749650", 2, 5}, {"3914068752", 1, 6},
+    {"30x9158426", 3, 3}, {"3914068752", 1, 6},
+}};
+
+// One guess scored three ways among twenty-four: no secret fits, and the count must see it
+// before it does any work.
+constexpr std::array<Written, 24> scoredThreeWays = {{
+    {"5790142386", 2, 4}, {"4293458706", 2, 4}, {"3094158726", 3, 3}, {"3526849071", 2, 4},
+    {"1293458706", 2, 4}, {"3094158726", 2, 4}, {"3079158426", 4, 2}, {"3914068752", 2, 4},
+    {"3028715196", 4, 2}, {"4358019726", 3, 3}, {"6135087192", 2, 4}, {"2843109765", 2, 4},
+    {"9807341652", 2, 4}, {"7416023859", 2, 4}, {"3094158726", 4, 2}, {"2103598764", 2, 4},
+    {"7590342816", 2, 4}, {"0761248935", 2, 4}, {"3914068752", 2, 4}, {"3094158726", 2, 4},
+    {"6135087192", 2, 4}, {"3091158726", 3, 3}, {"1035978246", 2, 4}, {"3914068752", 2, 4},
+}};
+
 GuessLog::Entry scored(const std::string& secret, const std::string& guess, std::uint32_t attempt) {
     const GameState::Score score = GameState::score(secret, guess, digits);
     return {attempt, guess, score.bulls, score.cows};
@@ -74,6 +105,15 @@ Record scoredAgainst(const std::string& secret, const std::vector<std::string>& 
 // The secret of the game's draw 2, which the drawn records are scored against.
 std::string generatedSecret() {
     return GameState::generateSecret(2);
+}
+
+template <std::size_t n> Record written(const std::array<Written, n>& entries) {
+    Record record;
+    for (const Written& entry : entries) {
+        record.push_back(
+            {static_cast<std::uint32_t>(record.size() + 1), entry.guess, entry.bulls, entry.cows});
+    }
+    return record;
 }
 
 Record replay(const Found& found) {
@@ -196,6 +236,10 @@ std::vector<GuessLog::Entry> HardRecords::make(Kind kind) {
         return replay(twoDigits);
     case Kind::WorstAllDifferentSecret:
         return replay(allDifferentSecret);
+    case Kind::SearchedOneLeft:
+        return written(searchedOneLeft);
+    case Kind::ScoredThreeWays:
+        return written(scoredThreeWays);
     }
     return {};
 }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// Ten-digit games after thirty guesses on which counting the secrets still possible costs the
-// most, each scored against its secret by GameState::score.
+// Ten-digit games of some thirty guesses on which counting the secrets still possible costs the
+// most, each scored against its secret by GameState::score or written as it was scored.
 class HardRecords {
 public:
     enum class Kind {
@@ -20,6 +20,8 @@ public:
         WorstPermutations,
         WorstTwoDigits,
         WorstAllDifferentSecret,
+        SearchedOneLeft, // a later search, by small changes to a record: one secret left
+        ScoredThreeWays, // one guess scored three ways: nothing left, nothing to count
     };
 
     static const std::vector<GuessLog::Entry>& get(Kind kind);

@@ -9,7 +9,7 @@ GroupedMasks::GroupedMasks(std::uint32_t groups, std::span<const Member> members
     for (std::uint32_t group = 0; group < groups; ++group) {
         start_[group + 1] += start_[group];
     }
-    std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+    CountVector<std::uint32_t> next(start_.begin(), start_.end() - 1);
     for (const Member& member : members) {
         counts_[next[member.group]++] = member.masks;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/count/CountAllocator.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,6 +27,6 @@ public:
     }
 
 private:
-    std::vector<std::uint32_t> start_; // per group, into counts_; one more at the end
-    std::vector<MaskCount> counts_;
+    CountVector<std::uint32_t> start_; // per group, into counts_; one more at the end
+    CountVector<MaskCount> counts_;
 };

@@ -106,8 +106,10 @@ HalfStates::CompleteHalf HalfStates::completeHalf(std::uint32_t state,
 
 void HalfStates::extend(std::uint32_t level) {
     const std::uint32_t open = constraints_.digitsAt(first_ + level);
-    index_.clear(std::size_t{states_.size()} * static_cast<std::uint32_t>(std::popcount(open)));
-    next_.clear();
+    const std::size_t most =
+        std::size_t{states_.size()} * static_cast<std::uint32_t>(std::popcount(open));
+    index_.clear(most);
+    next_.clear(most, guesses_);
     for (std::uint32_t state = 0; state < states_.size(); ++state) {
         for (std::uint32_t remaining = open; remaining != 0; remaining &= remaining - 1) {
             if (!grow(state, static_cast<std::uint32_t>(std::countr_zero(remaining)), level)) {
@@ -124,12 +126,18 @@ void HalfStates::extend(std::uint32_t level) {
     std::swap(states_, next_);
 }
 
-void HalfStates::Level::clear() {
-    bulls.clear();
-    totals.clear();
-    masks.clear();
-    keys.clear();
-    strings.clear();
+void HalfStates::Level::clear(std::size_t most, std::uint32_t guesses) {
+    // Room for the most states at once: growing by doubling would copy each column and touch
+    // about twice its pages, and a page touched the first time costs more than the copy.
+    const auto reset = [most](auto& column, std::size_t width) {
+        column.clear();
+        column.reserve(most * width);
+    };
+    reset(bulls, guesses);
+    reset(totals, 1);
+    reset(masks, 1);
+    reset(keys, 1);
+    reset(strings, 1);
 }
 
 void HalfStates::append(Level& level) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/count/BullBounds.h"
+#include "engine/count/CountAllocator.h"
 #include "engine/count/NumberedRows.h"
 #include "engine/count/ScoreConstraints.h"
 
@@ -54,14 +55,15 @@ public:
 private:
     // One level's states, side by side.
     struct Level {
-        std::vector<std::uint8_t> bulls;   // guesses per state
-        std::vector<std::uint32_t> totals; // the bulls' total
-        std::vector<std::uint32_t> masks;
-        std::vector<std::uint64_t> keys;
-        std::vector<std::uint32_t> strings; // five positions at most: 10^5 fit
+        CountVector<std::uint8_t> bulls;   // guesses per state
+        CountVector<std::uint32_t> totals; // the bulls' total
+        CountVector<std::uint32_t> masks;
+        CountVector<std::uint64_t> keys;
+        CountVector<std::uint32_t> strings; // five positions at most: 10^5 fit
 
         std::uint32_t size() const { return static_cast<std::uint32_t>(masks.size()); }
-        void clear();
+        // Empties the level, ready for `most` states of `guesses` bulls each without growing.
+        void clear(std::size_t most, std::uint32_t guesses);
     };
 
     // The key of a state with one more digit, possibleDigit, at that level.

@@ -94,7 +94,7 @@ bool NumberedRows::isComplement(std::uint32_t id, const std::uint8_t* part,
 }
 
 void NumberedRows::grow() {
-    std::vector<Slot> old(slots_.size() * 2);
+    CountVector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     --shift_;
     const std::size_t last = slots_.size() - 1;

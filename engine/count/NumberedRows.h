@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/count/CountAllocator.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +48,6 @@ private:
     bool exactHints_;
     std::uint32_t size_ = 0;
     std::uint32_t shift_ = 0;
-    std::vector<Slot> slots_;
-    std::vector<std::uint8_t> rows_; // only when the hints are not exact
+    CountVector<Slot> slots_;
+    CountVector<std::uint8_t> rows_; // only when the hints are not exact
 };

@@ -1,7 +1,9 @@
 #include "engine/count/SecretCounter.h"
 
+#include "engine/count/CountAllocator.h"
 #include "engine/count/GroupedMasks.h"
 #include "engine/count/HalfStates.h"
+#include "engine/count/KeyFilter.h"
 #include "engine/count/MaskJoin.h"
 #include "engine/count/NumberedRows.h"
 #include "engine/count/ScoreConstraints.h"
@@ -18,7 +20,7 @@ static_assert(ScoreConstraints::maxDigits >= SecretCounter::maxDigits,
 
 namespace {
 
-using Members = std::vector<GroupedMasks::Member>;
+using Members = CountVector<GroupedMasks::Member>;
 
 bool sameScore(const ScoredGuess& a, const ScoredGuess& b) {
     return a.bulls == b.bulls && a.cows == b.cows;
@@ -46,16 +48,43 @@ std::optional<std::vector<ScoredGuess>> distinctGuesses(std::span<const ScoredGu
     return distinct;
 }
 
-// The complete left halves, each in the group of its bulls.
+// The keys a left half's bulls must have to be completed by some right half's, at their least:
+// without it most left halves of a hard record get a group no right half ever joins.
+KeyFilter partnerKeys(const HalfStates& right, const HalfStates::BullKeyScheme& scheme) {
+    KeyFilter partners(right.mostCompleteHalves());
+    right.visitCompleteHalfKeys([&](std::uint64_t key, std::uint32_t, std::uint32_t) {
+        partners.add(scheme.targetKey - key);
+    });
+    return partners;
+}
+
+// How many complete left halves the filter lets through, before the bounds drop any: a table and
+// a list that big never grow. On a hard record that is a small part of all the left halves.
+std::size_t mostPassing(const HalfStates& left, const KeyFilter& partners) {
+    if (left.mostCompleteHalves() <= 1) {
+        return 1; // also the half of no positions, which has no last position to place
+    }
+    std::size_t passing = 0;
+    left.visitCompleteHalfKeys([&](std::uint64_t key, std::uint32_t, std::uint32_t) {
+        passing += partners.mayHold(key) ? 1 : 0;
+    });
+    return passing;
+}
+
+// The complete left halves that may have a partner, each in the group of its bulls.
 Members groupLeft(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
-                  NumberedRows& groups) {
+                  const HalfStates& right, NumberedRows& groups) {
+    const KeyFilter partners = partnerKeys(right, scheme);
     HalfStates left(constraints, scheme, 0, constraints.digitCount() / 2);
-    groups.clear(left.mostCompleteHalves());
+    const std::size_t expected = mostPassing(left, partners);
+    groups.clear(expected);
     Members members;
-    members.reserve(left.mostCompleteHalves());
+    members.reserve(expected);
     left.visitCompleteHalves([&](const HalfStates::CompleteHalf& half) {
-        members.push_back(
-            {groups.add(half.key, NumberedRows::untagged, half.bulls), {half.mask, half.strings}});
+        if (partners.mayHold(half.key)) {
+            members.push_back({groups.add(half.key, NumberedRows::untagged, half.bulls),
+                               {half.mask, half.strings}});
+        }
     });
     return members;
 }
@@ -64,9 +93,8 @@ Members groupLeft(const ScoreConstraints& constraints, const HalfStates::BullKey
 // group; the rest are dropped as they come, unchecked: a partner's bulls and the join's digit
 // sets are checks enough.
 Members groupRight(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
-                   const NumberedRows& groups) {
+                   HalfStates& right, const NumberedRows& groups) {
     const std::uint8_t* targets = constraints.bullTargets().data();
-    HalfStates right(constraints, scheme, constraints.digitCount() / 2, constraints.digitCount());
     Members members;
     right.visitCompleteHalfKeys(
         [&](std::uint64_t key, std::uint32_t state, std::uint32_t possibleDigit) {
@@ -116,8 +144,10 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const Sco
         return 1; // the empty string, which scores no bulls and no cows
     }
     const HalfStates::BullKeyScheme scheme = HalfStates::bullKeySchemeFor(constraints);
+    // The right half first: what it can bring decides which left halves are worth keeping.
+    HalfStates rightHalves(constraints, scheme, digitCount / 2, digitCount);
     NumberedRows groups(constraints.bullGuessCount(), scheme.exact);
-    Members left = groupLeft(constraints, scheme, groups);
-    const Members right = groupRight(constraints, scheme, groups);
+    Members left = groupLeft(constraints, scheme, rightHalves, groups);
+    const Members right = groupRight(constraints, scheme, rightHalves, groups);
     return joinGroups(constraints, groups.size(), left, right);
 }

@@ -186,3 +186,27 @@ TEST(SecretCounterTest, AgreesWithBruteForceAtTenDigitsOverFewDigits) {
         EXPECT_EQ(SecretCounter::count(10, record), bruteForce(record, 10, "47")) << guess;
     }
 }
+
+// A ten-digit record with tables of tens of thousands of halves, where the left halves kept are
+// the few the right halves' keys let through: one secret fits, and a kept half lost to a wrong
+// key or a table sized too small would leave none. The second count runs on the blocks the
+// first one gave back, as the thread's later counts do.
+TEST(SecretCounterTest, OneSecretLeftAfterALongTenDigitRecord) {
+    const Record record = {
+        entry("3902571468", 2, 5), entry("9427150836", 2, 5), entry("6039872154", 3, 4),
+        entry("4293158706", 1, 6), entry("6666666666", 2, 8), entry("5790142386", 3, 4),
+        entry("4635920781", 1, 6), entry("6593471028", 1, 6), entry("7415368029", 2, 5),
+        entry("8457213906", 2, 5), entry("30x9158426", 3, 3), entry("7431092586", 4, 3),
+        entry("3079158426", 3, 4), entry("307915842x", 2, 4), entry("3456870192", 2, 5),
+        entry("2348175096", 2, 5), entry("3914068752", 1, 6), entry("4310578926", 1, 6),
+        entry("3039158426", 4, 3), entry("3914068752", 1, 6), entry("1823749650", 2, 5),
+        entry("3094158726", 2, 5), entry("5790142386", 3, 4), entry("4635920781", 1, 6),
+        entry("6593471028", 1, 6), entry("3902571468", 2, 5), entry("1823749650", 2, 5),
+        entry("3914068752", 1, 6), entry("30x9158426", 3, 3), entry("3914068752", 1, 6)};
+    for (const GuessLog::Entry& e : record) {
+        ASSERT_EQ(GameState::score("3439742066", e.guess, 10), (GameState::Score{e.bulls, e.cows}))
+            << e.guess;
+    }
+    EXPECT_EQ(SecretCounter::count(10, record), 1u);
+    EXPECT_EQ(SecretCounter::count(10, record), 1u) << "counted again on kept blocks";
+}
