@@ -2,9 +2,10 @@
 # Builds everything and runs every check, each in a build folder of its own under build/check-*,
 # so that the README's commands never pick up these settings: the layout check; the unit and
 # window tests under AddressSanitizer and UndefinedBehaviorSanitizer; the same tests in a Release
-# build, as a user builds it, with the Orca transcript; the tests again built by clang; the score
-# file fuzzer; the installable package. Warnings are errors in every build. A failed check does
-# not stop the others; the script ends with 1 and names every check that failed.
+# build, as a user builds it, with the Orca transcript; the tests again built by clang; the tests
+# of the counting thread under ThreadSanitizer; the score file fuzzer; the installable package.
+# Warnings are errors in every build. A failed check does not stop the others; the script ends
+# with 1 and names every check that failed.
 set -u
 cd "$(dirname "$0")"
 tools/install-deps.sh test || exit 1
@@ -38,6 +39,18 @@ build_and_test() { # FOLDER CMAKE_OPTION...: builds, then runs the build's tests
     build "$@" && ctest --test-dir "build/check-$1" --output-on-failure
 }
 
+# The count runs on a thread of its own. ThreadSanitizer over the engine's tests and the window
+# tests that count (the others start processes, which it does not follow after a fork).
+threads() {
+    build tsan -DCMAKE_BUILD_TYPE=Debug -DZAREDUZ_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+        -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread &&
+        TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan/qt.supp" \
+            build/check-tsan/tests/core_tests &&
+        TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan/qt.supp" \
+            build/check-tsan/tests/ui_tests \
+            --gtest_filter='WorkerTest.*:GuessLogTest.*:KeepingTheGameTest.*:AnnouncementsAndKeysTest.*'
+}
+
 package() {
     build package -DCMAKE_BUILD_TYPE=Release -DZAREDUZ_TESTS=OFF -DZAREDUZ_BENCH=OFF \
         -DCMAKE_INSTALL_PREFIX=/usr &&
@@ -50,6 +63,7 @@ step sanitizers build_and_test sanitizers -DCMAKE_BUILD_TYPE=Debug -DZAREDUZ_SAN
 step release build_and_test release -DCMAKE_BUILD_TYPE=Release
 # The README promises a clang build; clang also rejects code that GCC lets through.
 step clang build_and_test clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+step threads threads
 # The score file fuzzer needs clang's libFuzzer.
 step fuzz build_and_test fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DZAREDUZ_GUI=OFF -DZAREDUZ_TESTS=OFF -DZAREDUZ_FUZZ=ON -DZAREDUZ_SANITIZE=ON

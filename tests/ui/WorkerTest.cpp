@@ -64,10 +64,11 @@ TEST(WorkerTest, ACountOnTheWorkerIsTheCountMadeHere) {
 
 TEST(WorkerTest, OnlyTheNewestJobsResultIsApplied) {
     Worker worker;
-    std::atomic<bool> release = false;
+    // Shared with the jobs, which may run on after the test has seen what it waits for.
+    const auto release = std::make_shared<std::atomic<bool>>(false);
     std::vector<int> applied;
-    worker.post([&release]() -> Worker::Result {
-        while (!release) {
+    worker.post([release]() -> Worker::Result {
+        while (!*release) {
             std::this_thread::yield();
         }
         return [] {
@@ -83,7 +84,7 @@ TEST(WorkerTest, OnlyTheNewestJobsResultIsApplied) {
             applied.push_back(3);
         };
     });
-    release = true;
+    *release = true;
     // The jobs run one after the other, so the first one's result, had it been posted, came
     // before the last one's.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !applied.empty(); }, 10'000));
@@ -93,22 +94,25 @@ TEST(WorkerTest, OnlyTheNewestJobsResultIsApplied) {
 // The program may end in the middle of a count: nothing waits for it, its result goes nowhere,
 // and its thread ends with it.
 TEST(WorkerTest, AWorkerGoneMidJobLeavesNoThreadBehind) {
-    std::atomic<bool> release = false;
-    std::atomic<long> thread = 0;
+    struct Job {
+        std::atomic<bool> release = false;
+        std::atomic<long> thread = 0;
+    };
+    const auto job = std::make_shared<Job>();
     auto worker = std::make_unique<Worker>();
-    worker->post([&release, &thread]() -> Worker::Result {
-        thread = static_cast<long>(::syscall(SYS_gettid));
-        while (!release) {
+    worker->post([job]() -> Worker::Result {
+        job->thread = static_cast<long>(::syscall(SYS_gettid));
+        while (!job->release) {
             std::this_thread::yield();
         }
         return [] {
             ADD_FAILURE() << "a result after the worker went";
         };
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread != 0; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->thread != 0; }, 10'000));
     worker.reset();
-    EXPECT_TRUE(threadAlive(thread)) << "the job runs on after the worker";
-    release = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !threadAlive(thread); }, 10'000));
+    EXPECT_TRUE(threadAlive(job->thread)) << "the job runs on after the worker";
+    job->release = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !threadAlive(job->thread); }, 10'000));
     QCoreApplication::processEvents();
 }
