@@ -88,10 +88,10 @@ void GuessLogView::observe(GameEvent event, const GameState& game) {
     } else {
         show();
     }
-    if (event == GameEvent::GuessScored) {
+    // A scored guess asks for its count; after any other event only a count still wanted
+    // goes on, and requestCount drops the rest.
+    if (event == GameEvent::GuessScored || !log_.countPending()) {
         requestCount();
-    } else if (!log_.countPending()) {
-        worker_.cancel();
     }
 }
 
