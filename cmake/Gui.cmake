@@ -1,4 +1,4 @@
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Network)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
 
 # The dialog framework over Qt Widgets: templates, data exchange, message tables and modal runs.
 # It knows nothing of the game. Its rooms are folders of platform/dialog/: the core, the controls
@@ -45,7 +45,7 @@ add_library(zareduz_app STATIC
     platform/app/SingleInstance.cpp
     platform/app/TerminationSignals.cpp
     platform/app/Worker.cpp)
-target_link_libraries(zareduz_app PUBLIC zareduz_dialog PRIVATE Qt6::Network)
+target_link_libraries(zareduz_app PUBLIC zareduz_dialog)
 
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the
 # core's BesideWindow and knows nothing else of them.

@@ -2,9 +2,12 @@
 
 #include "platform/app/SingleInstance.h"
 #include "platform/dialog/ModalStack.h"
+#include "platform/file/File.h"
 #include "platform/file/FileError.h"
 #include "res/Strings.h"
 #include "ui/MainDialog.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +20,16 @@ std::filesystem::path resolved(const std::string& fileName) {
     return error ? absolute : path;
 }
 
+// What cannot be made here (a folder in its place, no right to write) the main window reports.
+void makeIfMissing(const std::filesystem::path& scores) {
+    try {
+        File file;
+        file.open(scores.string(), File::OpenMode{File::Access::Read, true, false});
+        file.close();
+    } catch (const FileError&) {
+    }
+}
+
 } // namespace
 
 GameApp::GameApp() {
@@ -26,7 +39,11 @@ GameApp::GameApp() {
 
 void GameApp::InitInstance() {
     const std::filesystem::path scores = resolved(scores_.fileName());
-    SingleInstance instance(program, scores.string(), &ModalStack::bringToFront);
+    // The folder and the file itself: a link to either, or a second path to the folder, leads
+    // to the same locks. The file is made first, as the main window would make it a moment
+    // later, so that a hard link made to it meanwhile meets the lock too.
+    makeIfMissing(scores);
+    SingleInstance instance(program, {scores.parent_path(), scores}, &ModalStack::bringToFront);
     if (!claimScores(instance, scores.parent_path())) {
         return;
     }
@@ -38,26 +55,42 @@ bool GameApp::claimScores(SingleInstance& instance, const std::filesystem::path&
     // Built up piece by piece: GCC 12 reports a false -Wrestrict for "..." + std::string at -O3
     // (GCC bug 105651).
     std::string message = program;
-    message += ": ";
+    message += ": a game with the scores in \"";
+    message += folder.string();
+    int status = 1;
     try {
-        switch (instance.claim()) {
+        switch (instance.claim(&Application::endRequested)) {
         case SingleInstance::Claim::First:
+            sayWhyNotReachable(instance);
             return true;
         case SingleInstance::Claim::Forwarded:
-            return false; // the running game has come to the front; this start ends with 0
+        case SingleInstance::Claim::Interrupted:
+            return false; // the running game has come to the front, or this start was stopped
         case SingleInstance::Claim::Unreachable:
-            message += "a game with the scores in \"";
-            message += folder.string();
             message += "\" is already running, but it does not answer";
+            break;
+        case SingleInstance::Claim::Elsewhere:
+            // Not a failure: the one game on these scores runs, where this start cannot see it.
+            message += "\" is already running, in a session that this start cannot reach";
+            status = 0;
             break;
         }
     } catch (const FileError& error) {
-        message += "cannot tell whether a game with the scores in \"";
+        message = program;
+        message += ": cannot tell whether a game with the scores in \"";
         message += folder.string();
         message += "\" is already running: ";
         message += error.what();
     }
+    std::fprintf(stderr, "%s\n", message.c_str());
     messageBox(message);
-    endWith(1);
+    endWith(status);
     return false;
+}
+
+void GameApp::sayWhyNotReachable(const SingleInstance& instance) {
+    if (!instance.notListening().empty()) {
+        std::fprintf(stderr, "%s: a second start cannot bring this game to the front: %s\n",
+                     program, instance.notListening().c_str());
+    }
 }

@@ -27,6 +27,7 @@ protected:
 private:
     // Whether this start is the one that plays with the score file.
     bool claimScores(SingleInstance& instance, const std::filesystem::path& folder);
+    static void sayWhyNotReachable(const SingleInstance& instance);
 
     ScoreTable scores_;
     std::string playerName_; // "Anonymous" after each initialization of the main window

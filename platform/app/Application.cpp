@@ -105,6 +105,7 @@ int Application::run(int argc, char** argv) {
         QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId_));
     }
     program.quitRequested = false;
+    program.errorUnshown = false;
     exitCode_ = 0;
     endingSignal_ = 0;
     // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which is reported
@@ -127,34 +128,45 @@ void Application::runInstance() {
     } catch (...) {
         ModalStack::messageBox(nullptr, ErrorText::ofCurrentException(), title());
     }
-    if (endingSignal_ != 0) {
-        TerminationSignals::endAsBy(endingSignal_);
+    if (endingSignal_ == 0) {
+        endingSignal_ = TerminationSignals::received(); // one that came while no loop ran
     }
+    if (endingSignal_ == 0) {
+        return;
+    }
+    // What the signal asked to keep could not be kept: the reason is on standard error, and the
+    // status must not say that the program merely ended as asked.
+    if (ModalStack::program().errorUnshown) {
+        endWith(1);
+        return;
+    }
+    TerminationSignals::endAsBy(endingSignal_);
 }
 
 void Application::onTerminationSignal(int signal) {
     // No new window opens and no message shows from here on.
     endWith(128 + signal);
-    if (!keepWhatDialogsHold()) {
-        TerminationSignals::endAsBy(signal);
-    }
-    // The dialogs' callers store what was kept as their runs end; then the signal ends it all.
+    keepWhatDialogsHold();
+    // The dialogs' callers store what was kept as their runs end, and what the program holds
+    // (its locks, its socket) goes as the runs unwind; then the signal ends it all.
     endingSignal_ = signal;
     ModalStack::endAll(ModalStack::quitResult);
 }
 
-bool Application::keepWhatDialogsHold() {
+bool Application::endRequested() {
+    return TerminationSignals::received() != 0;
+}
+
+void Application::keepWhatDialogsHold() {
     ModalStack::program().endingSession = true;
-    bool kept = false;
     for (Dialog* dialog : ModalStack::dialogs()) {
         try {
-            kept = dialog->onSessionEnd() || kept;
+            dialog->onSessionEnd();
         } catch (...) {
             // Nothing can be shown any more; what could not be kept is lost.
         }
     }
     ModalStack::program().endingSession = false;
-    return kept;
 }
 
 void Application::messageBox(const std::string& text) {

@@ -11,7 +11,8 @@ class QObject;
 // The end of the session reaches the program in two ways: the desktop asks it to keep its data
 // (commit data, at logout), or a signal asks it to end (SIGTERM, SIGHUP, SIGINT). Either way
 // every running dialog is asked first to keep what the player would otherwise lose; a signal
-// then ends the program as that signal would have, at once when no dialog kept anything.
+// then ends the program as that signal would have, once what was kept is stored (status 1 when
+// it could not be).
 class Application {
 public:
     Application();
@@ -42,11 +43,13 @@ protected:
     void messageBox(const std::string& text);
     // Ends the program with exitCode once InitInstance returns.
     void endWith(int exitCode);
+    // Whether a signal has asked the program to end, for a wait outside the event loop.
+    static bool endRequested();
 
 private:
     void onTerminationSignal(int signal);
-    // Asks every running dialog, innermost first, to keep what it holds; true when one did.
-    bool keepWhatDialogsHold();
+    // Asks every running dialog, innermost first, to keep what it holds.
+    void keepWhatDialogsHold();
     void runInstance();
 
     std::unique_ptr<QObject> context_; // posted requests die with the application

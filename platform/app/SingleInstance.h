@@ -1,54 +1,68 @@
 #pragma once
 
+#include "platform/file/PrivateFolder.h"
 #include "platform/file/ProcessLock.h"
-
-#include <QString>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
-// One running copy of a program for each key, such as the file where it keeps its data. The
-// first start takes the key and holds it until it ends, however it ends; a later start with the
-// same key asks the running one to bring its windows to the front and does not run itself. The
-// lock, and the socket through which a later start reaches the holder, lie in the program's
-// private folder (ProcessLock::privateFolder), named after a hash of the key.
+// One running copy of a program for each set of objects it works on, such as the folder and the
+// file where it keeps its data. The first start locks the objects themselves and holds them until
+// it ends, however it ends; a later start that finds one of them held asks the holder to bring
+// its windows to the front and does not run itself. The request goes through a socket in the
+// user's private folder, named after the object; a holder that cannot listen still holds.
 class SingleInstance {
 public:
     enum class Claim {
-        First,       // this process holds the key and answers later starts
+        First,       // this process holds the objects and answers later starts where it can
         Forwarded,   // the holder came to the front
-        Unreachable, // a holder runs but did not answer in time
+        Unreachable, // the holder took the request but did not answer in time
+        Elsewhere,   // a holder runs, but listens nowhere this start can reach
+        Interrupted, // the wait for the holder was told to stop
     };
 
     // How long a later start waits for the holder to answer.
     static constexpr std::chrono::milliseconds answerTime{5000};
+    // How long a holder's socket may be missing: a holder listens right after taking its locks.
+    static constexpr std::chrono::milliseconds listenTime{1000};
 
+    // objects: the first must exist; the others are held where they exist and can be opened.
     // toFront is what the holder does when a later start asks: bring its windows to the front.
-    SingleInstance(std::string program, std::string_view key, std::function<void()> toFront);
+    SingleInstance(std::string program, std::vector<std::filesystem::path> objects,
+                   std::function<void()> toFront);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Throws FileError when there is no private folder or no lock file to be had.
-    Claim claim();
+    // stop is asked while a later start waits, and ends the wait when true. Throws FileError
+    // when the first object cannot be opened or locked.
+    Claim claim(const std::function<bool()>& stop);
+    // For the first start: why a later one cannot reach it, or empty when it can.
+    const std::string& notListening() const { return notListening_; }
 
 private:
-    void serve();
-    void answerRequests();
-    bool askHolder(std::chrono::steady_clock::time_point deadline) const;
-    QString socketPath() const;
+    struct Listener;
+
+    // Locks every object, or none; the path of the one another process holds, when one is.
+    std::filesystem::path lockAll();
+    Claim askHolder(const std::filesystem::path& held, const std::function<bool()>& stop);
+    void listen();
+    void listenAs(const std::string& name);
+    void answer(int listening);
 
     std::string program_;
-    std::string name_;
+    std::vector<std::filesystem::path> objects_;
     std::function<void()> toFront_;
-    std::filesystem::path folder_;
-    ProcessLock lock_;
-    // Closed before the lock is let go, so that its socket file goes with this holder.
-    std::unique_ptr<QLocalServer> server_;
+    std::vector<std::unique_ptr<ProcessLock>> locks_;
+    std::vector<std::filesystem::path> held_; // the objects of locks_
+    // Before the listeners, which remove their socket files through it as they go.
+    std::unique_ptr<PrivateFolder> folder_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::string notListening_;
 };

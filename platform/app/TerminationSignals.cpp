@@ -11,9 +11,13 @@ namespace {
 
 // The write end of the pipe, for the handler: a signal handler may do little more than write.
 volatile std::sig_atomic_t writeEnd = -1;
+volatile std::sig_atomic_t firstSignal = 0;
 
 void onSignal(int signal) {
     const int savedErrno = errno;
+    if (firstSignal == 0) {
+        firstSignal = signal;
+    }
     const unsigned char number = static_cast<unsigned char>(signal);
     if (writeEnd >= 0) {
         // A full pipe already holds a signal to act on; nothing is lost by dropping this one.
@@ -26,6 +30,7 @@ void onSignal(int signal) {
 
 TerminationSignals::TerminationSignals(std::function<void(int)> received)
     : received_(std::move(received)) {
+    firstSignal = 0;
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         return; // the signals then act as they always did
     }
@@ -70,10 +75,13 @@ void TerminationSignals::readPipe() {
     if (::read(pipe_[0], &number, 1) != 1) {
         return;
     }
+    // The handlers stay: a later signal is written to the pipe, which is no longer read.
     notifier_->setEnabled(false);
-    // A second signal, while the first is being acted on, ends the program at once.
-    restore();
     received_(number);
+}
+
+int TerminationSignals::received() {
+    return firstSignal;
 }
 
 void TerminationSignals::endAsBy(int signal) {

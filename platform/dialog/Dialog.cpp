@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -318,5 +319,14 @@ void Dialog::defaultSysCommand(unsigned command) {
 
 // Inside a catch block only.
 void Dialog::reportError() {
-    showMessage(ErrorText::ofCurrentException(), {});
+    const QString text = ErrorText::ofCurrentException();
+    if (!boxesWanted()) {
+        // Nobody is left to read a box; the terminal or the session's log still hears it.
+        ModalStack::Program& program = ModalStack::program();
+        std::fprintf(stderr, "%s: %s\n", program.title.value_or(std::string()).c_str(),
+                     qPrintable(text));
+        program.errorUnshown = true;
+        return;
+    }
+    showMessage(text, {});
 }

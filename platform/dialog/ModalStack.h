@@ -21,6 +21,9 @@ public:
     struct Program {
         bool quitRequested = false; // no window runs any more
         bool endingSession = false; // the dialogs keep what they hold: no message can be shown
+        // An error came while no box could show it; it went to standard error instead, and the
+        // program must not end as if all were well.
+        bool errorUnshown = false;
         // The caption of boxes without one of their own; without it, Qt's application name.
         std::optional<std::string> title;
     };

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <string>
 
-// An exclusive lock that one process holds until it lets go or ends, however it ends: a lock
-// file locked with flock(2), which the system releases with the process's last descriptor, so a
-// crash leaves nothing behind that keeps the next process out.
+// An exclusive lock on a file system object, a folder or a file, that one process holds until
+// it lets go or ends, however it ends. It is flock(2) on the object itself: every path to it (a
+// link, a bind mount, another user's view of it) meets the same lock, and the system lets go
+// with the process's last descriptor, so a crash leaves nothing behind.
 class ProcessLock {
 public:
     ProcessLock() = default;
@@ -13,19 +14,16 @@ public:
     ProcessLock(const ProcessLock&) = delete;
     ProcessLock& operator=(const ProcessLock&) = delete;
 
-    // The folder where a program keeps its locks, which only this user can enter:
-    // $XDG_RUNTIME_DIR/program, or else ${TMPDIR:-/tmp}/program-UID. It is made when missing;
-    // throws FileError when it is not the user's own or others have access.
-    static std::filesystem::path privateFolder(const std::string& program);
-
-    // Takes the lock file at path, made when missing; false when another process holds it.
-    // Throws FileError when the file cannot be opened or locked.
+    // Takes the lock on the object at path, which must exist; false when another process holds
+    // it. Throws FileError when the object cannot be opened or locked.
     bool tryLock(const std::filesystem::path& path);
     bool held() const { return fd_ >= 0; }
-    // Removes the lock file and lets go of it.
+    // The object's name whatever path led to it (its device and inode, in hex), by which a
+    // process that finds the lock held can find the holder: "<device>-<inode>". Empty when
+    // there is no object at path.
+    static std::string identity(const std::filesystem::path& path);
     void release() noexcept;
 
 private:
     int fd_ = -1;
-    std::filesystem::path path_;
 };

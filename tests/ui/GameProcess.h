@@ -34,6 +34,10 @@ public:
     // awaiting, not for spinning on.
     bool running() const { return process_.state() != QProcess::NotRunning; }
     void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+    void write(const char* line) {
+        process_.write(line);
+        process_.waitForBytesWritten(timeoutMs);
+    }
     // The status a shell reports: the exit code, or 128 + the signal that ended the program.
     int status() const {
         return process_.exitStatus() == QProcess::CrashExit ? 128 + process_.exitCode()

@@ -1,16 +1,23 @@
 // One game for each score file: a second start in the same folder brings the running game to the
 // front and ends; games in other folders run side by side. The second starts are the real
 // program in processes of their own; the first game is driven here, so its windows can be seen.
+#include "platform/file/ProcessLock.h"
 #include "tests/ui/GameFixture.h"
 #include "tests/ui/GameProcess.h"
 #include "tests/ui/RuntimeFolder.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -155,28 +162,164 @@ TEST_F(OneGamePerFolderTest, AGameThatDoesNotAnswerIsReportedAndTheStartEndsWith
     stopped.process.signal(SIGCONT);
 }
 
-TEST_F(OneGamePerFolderTest, WithoutAFolderOfItsOwnForTheMarkTheGameSaysWhyAndEndsWithOne) {
-    // Neither the runtime folder nor the one in the temporary folder is the user's alone.
-    std::filesystem::permissions(runtime.path(), std::filesystem::perms::all);
-    const OtherFolder temp;
-    const std::filesystem::path open = temp.path() / ("zareduz-" + std::to_string(::geteuid()));
-    std::filesystem::create_directory(open);
-    std::filesystem::permissions(open, std::filesystem::perms::all);
-    const char* previous = std::getenv("TMPDIR");
-    const std::string kept = previous != nullptr ? previous : "";
-    ::setenv("TMPDIR", temp.path().c_str(), 1);
-    const int code = play([&open](GameFixture& t) -> Script {
-        const std::string folder = std::filesystem::canonical(t.dir.path()).string();
-        co_await t.ui.message(QString::fromStdString(
-            "zareduz: cannot tell whether a game with the scores in \"" + folder +
-            "\" is already running: " + open.string() + ": not a folder of this user's alone"));
-        t.ui.keyToFocus(Qt::Key_Return);
-    });
-    if (previous != nullptr) {
-        ::setenv("TMPDIR", kept.c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
+namespace {
+
+// An environment variable set, or unset with nullptr, for as long as the object lives; the
+// programs started meanwhile inherit it.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            previous_ = old;
+        }
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
     }
-    EXPECT_EQ(code, 1);
-    EXPECT_FALSE(std::filesystem::exists("hiscr.dat")) << "no game was played";
+    ~Variable() { previous_ ? ::setenv(name_, previous_->c_str(), 1) : ::unsetenv(name_); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// Waits until a game in another process holds the folder's lock.
+bool waitUntilHeld(const std::filesystem::path& folder) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ProcessLock probe; !probe.tryLock(folder)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+// A second start reaches the running game by another path to its folder or its score file, or
+// from a runtime folder whose path is longer than a socket's address.
+TEST_F(OneGamePerFolderTest, EveryPathToTheScoresLeadsToTheRunningGame) {
+    struct Path {
+        const char* what;
+        bool needsRoot;
+        std::function<std::filesystem::path(const std::filesystem::path&, OtherFolder&)> make;
+    };
+    const Path paths[] = {
+        {"a link to the folder", false,
+         [](const auto& folder, OtherFolder& other) {
+             std::filesystem::create_directory_symlink(folder, other.path() / "link");
+             return other.path() / "link";
+         }},
+        {"a hard link of the score file", false,
+         [](const auto& folder, OtherFolder& other) {
+             std::filesystem::create_hard_link(folder / "hiscr.dat", other.path() / "hiscr.dat");
+             return other.path();
+         }},
+        {"a bind mount of the folder", true,
+         [](const auto& folder, OtherFolder& other) {
+             const std::string command =
+                 "mount --bind " + folder.string() + " " + other.path().string();
+             EXPECT_EQ(std::system(command.c_str()), 0);
+             return other.path();
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        if (path.needsRoot && !runningAsRoot()) {
+            continue;
+        }
+        OtherFolder other;
+        play([&](GameFixture& g) -> Script {
+            auto& t = static_cast<OneGamePerFolderTest&>(g);
+            const std::filesystem::path where = path.make(t.dir.path(), other);
+            GameProcess second(where);
+            co_await t.ui.until([&second] { return !second.running(); }, "the second start to end");
+            EXPECT_EQ(second.status(), 0);
+            EXPECT_EQ(t.runtime.listening(), 1) << "a second game";
+            EXPECT_TRUE(t.window->isActiveWindow());
+        });
+        if (path.needsRoot) {
+            std::system(("umount " + other.path().string()).c_str());
+        }
+    }
+}
+
+TEST_F(OneGamePerFolderTest, ARuntimeFolderLongerThanASocketsAddressStillLeadsToTheGame) {
+    const std::filesystem::path deep = runtime.path() / std::string(100, 'r');
+    std::filesystem::create_directory(deep);
+    const Variable longRuntime("XDG_RUNTIME_DIR", deep.c_str());
+    play([&deep](GameFixture& t) -> Script {
+        std::unique_ptr<GameProcess> second;
+        co_await static_cast<OneGamePerFolderTest&>(t).startAgain(second);
+        EXPECT_EQ(second->status(), 0);
+        EXPECT_TRUE(t.window->isActiveWindow());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(deep / "zareduz"),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "the sockets of the folder and the file";
+    });
+}
+
+// Where the second start cannot reach the game that holds the scores, it still does not play
+// them: it says so and ends with 0.
+TEST_F(OneGamePerFolderTest, ASecondStartThatCannotReachTheGameRefusesToPlayTheSameScores) {
+    OtherFolder otherRuntime;
+    struct First {
+        const char* what;
+        bool needsRoot;
+        QString program;
+        QStringList arguments;
+    };
+    const First firsts[] = {
+        {"another runtime folder", false, ZAREDUZ_PROGRAM, {}},
+        {"another user",
+         true,
+         "setpriv",
+         {"--reuid=65534", "--regid=65534", "--clear-groups", ZAREDUZ_PROGRAM}},
+    };
+    for (const First& first : firsts) {
+        SCOPED_TRACE(first.what);
+        if (first.needsRoot && !runningAsRoot()) {
+            continue;
+        }
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+        std::unique_ptr<GameProcess> game;
+        {
+            const Variable elsewhere("XDG_RUNTIME_DIR", otherRuntime.path().c_str());
+            game = std::make_unique<GameProcess>(dir.path(), first.program, first.arguments);
+        }
+        ASSERT_TRUE(waitUntilHeld(dir.path())) << "the first game to start";
+        const int code = play([](GameFixture& t) -> Script {
+            const std::string folder = std::filesystem::canonical(t.dir.path()).string();
+            co_await t.ui.message(QString::fromStdString(
+                "zareduz: a game with the scores in \"" + folder +
+                "\" is already running, in a session that this start cannot reach"));
+            t.ui.keyToFocus(Qt::Key_Return);
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(game->running()) << "the first game plays on";
+    }
+}
+
+// Nothing another user leaves in the temporary folder keeps the first game from playing.
+TEST_F(OneGamePerFolderTest, AHostileFolderInTheTemporaryFolderDoesNotStopTheFirstGame) {
+    const OtherFolder temp;
+    const std::filesystem::path trap = temp.path() / ("zareduz-" + std::to_string(::geteuid()));
+    std::filesystem::create_directory_symlink(temp.path(), trap);
+    const Variable noRuntime("XDG_RUNTIME_DIR", nullptr);
+    const Variable tmp("TMPDIR", temp.path().c_str());
+    play([](GameFixture& t) -> Script {
+        co_await t.startKnownGame();
+        t.ui.type(UiDriver::control(t.window, MainId::Guess), "0000");
+        co_await t.ui.until(
+            [&t] { return UiDriver::edit(t.window, MainId::Attempts)->text() == "1"; },
+            "the guess to be scored");
+        t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(std::filesystem::is_symlink(trap)) << "left as it was";
 }

@@ -34,8 +34,11 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // How many games listen for a second start: one socket each in the game's folder.
-    int listening() const {
+    // How many games listen for a second start: two sockets each in the program's folder, the
+    // score folder's and the score file's.
+    int listening() const { return sockets() / 2; }
+
+    int sockets() const {
         int count = 0;
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(path_ / "zareduz", error)) {

@@ -8,8 +8,12 @@
 
 #include <QLineEdit>
 
+#include <gmock/gmock.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -53,17 +57,39 @@ TEST_F(SessionEndTest, ASignalWithTheHallOfFameOpenStoresTheTypedNameAndEndsAsTh
     }
 }
 
-// The way out of a game whose keeping does not end: a second signal (the player's Ctrl+C after
-// the logout's SIGTERM) ends it at once, before anything is stored.
-TEST_F(SessionEndTest, ASecondSignalWhileTheFirstIsActedOnEndsTheGameAtOnce) {
+// Closing a terminal sends two hang-ups at once, and a logout may be followed by the player's
+// Ctrl+C: a signal while the first is acted on is held until the result is kept.
+TEST_F(SessionEndTest, ASecondSignalWhileTheFirstIsActedOnIsHeldUntilTheResultIsKept) {
     TempDir folder;
     GameProcess game(folder.path(), PENDING_WIN_PROGRAM, {"Ada Lovelace", "--hold"});
     ASSERT_TRUE(game.waitForLine("waiting"));
     game.signal(SIGTERM);
     ASSERT_TRUE(game.waitForLine("keeping")) << "the first signal to be acted on";
     game.signal(SIGINT);
-    ASSERT_TRUE(game.waitForEnd()) << "the second signal was lost";
-    EXPECT_EQ(game.status(), 128 + SIGINT);
+    EXPECT_FALSE(game.waitForEnd(300)) << "ended by the second signal before keeping";
+    game.write("\n");
+    ASSERT_TRUE(game.waitForEnd());
+    EXPECT_EQ(game.status(), 128 + SIGTERM);
+    EXPECT_EQ(bestOfFour(), GameFixture::recordOf(1, "Ada Lovelace"));
+}
+
+TEST_F(SessionEndTest, TwoSignalsAtOnceLoseNoWaitingResult) {
+    for (const int second : {SIGTERM, SIGHUP}) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(::testing::Message() << strsignal(second) << " round " << round);
+            TempDir folder;
+            GameProcess game(folder.path(), PENDING_WIN_PROGRAM, {"Grace Hopper"});
+            ASSERT_TRUE(game.waitForLine("waiting"));
+            game.signal(SIGTERM);
+            // Spread over the first millisecond, where the first is being acted on.
+            std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
+            game.signal(second);
+            ASSERT_TRUE(game.waitForEnd());
+            // Whichever the program took first: two pending at once come lowest number first.
+            EXPECT_THAT(game.status(), ::testing::AnyOf(128 + SIGTERM, 128 + second));
+            EXPECT_EQ(bestOfFour(), GameFixture::recordOf(1, "Grace Hopper"));
+        }
+    }
 }
 
 TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
