@@ -16,9 +16,14 @@ struct Place {
     int x, y, width, height;
 };
 
+// The places below are for a window 368 pixels wide; the game's is 460 by 354 with its menu, and
+// a window of another size would not weigh the same in memory.
+constexpr double scale = 1.25;
+
 template <typename Widget> Widget* placed(QDialog& dialog, Widget* widget, Place at) {
     widget->setParent(&dialog);
-    widget->setGeometry(at.x, at.y + 22, at.width, at.height);
+    widget->setGeometry(qRound(at.x * scale), qRound(at.y * scale) + 22, qRound(at.width * scale),
+                        qRound(at.height * scale));
     return widget;
 }
 
@@ -37,7 +42,7 @@ void addMenu(QDialog& dialog) {
     QMenu* help = bar->addMenu("&Help");
     help->addAction("&About")->setShortcut(QKeySequence("F1"));
     help->addAction("How to &Play");
-    bar->setGeometry(0, 0, 368, 22);
+    bar->setGeometry(0, 0, 460, 22);
 }
 
 void addControls(QDialog& dialog) {
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
     dialog.setFont(QFont("DejaVu Sans", 9));
     addMenu(dialog);
     addControls(dialog);
-    dialog.setFixedSize(368, 300);
+    dialog.setFixedSize(460, 354);
     dialog.show();
     return app.exec();
 }

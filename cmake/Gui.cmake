@@ -35,7 +35,7 @@ set(ZAREDUZ_DIALOG_CONTROLS
 add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS})
 source_group("dialog" FILES ${ZAREDUZ_DIALOG_CORE})
 source_group("dialog/controls" FILES ${ZAREDUZ_DIALOG_CONTROLS})
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE Qt6::Svg)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets)
 
 # The process's lifetime over the dialog framework: the run, the end of a session, one running
 # copy per key. It knows nothing of the game either.

@@ -55,9 +55,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Worked out from the binary's libraries by dpkg-shlibdeps, not listed by hand; besides them the
-# face that stands in for the templates' fonts, which the dialogs' layouts are measured in.
+# face that stands in for the templates' fonts, which the dialogs' layouts are measured in, and
+# Qt's SVG image plugin, which draws the icons at scales above 1 and is loaded, not linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
 # On a Wayland desktop the game runs natively with Qt's Wayland plugin, else through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
