@@ -25,7 +25,7 @@ set(ZAREDUZ_DIALOG_CONTROLS
     platform/dialog/controls/FocusRing.cpp
     platform/dialog/controls/GroupFrame.cpp
     platform/dialog/controls/IconPicture.cpp
-    platform/dialog/controls/NoControlCharacters.cpp
+    platform/dialog/controls/StorableCharacters.cpp
     platform/dialog/controls/PushButton.cpp
     platform/dialog/controls/RadioButton.cpp
     platform/dialog/controls/ReadableColours.cpp

@@ -1,7 +1,7 @@
 #include "platform/dialog/ControlRegistry.h"
 
-#include "platform/dialog/controls/NoControlCharacters.h"
 #include "platform/dialog/controls/StaticText.h"
+#include "platform/dialog/controls/StorableCharacters.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -75,7 +75,7 @@ void ControlRegistry::setInputLimit(ItemId id, int count) {
 void ControlRegistry::refuseControlCharacters(ItemId id) {
     const Control* control = find(id);
     if (control != nullptr && control->edit != nullptr) {
-        control->edit->setValidator(new NoControlCharacters(control->edit));
+        control->edit->setValidator(new StorableCharacters(control->edit));
     }
 }
 

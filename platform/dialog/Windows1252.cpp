@@ -32,6 +32,10 @@ char encodeChar(char16_t c) {
 
 } // namespace
 
+bool Windows1252::holds(char16_t c) {
+    return c == u'?' || encodeChar(c) != '?';
+}
+
 std::u16string Windows1252::decode(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 // The real program as a process of its own, started in a folder with the test's environment
@@ -34,6 +35,16 @@ public:
     // awaiting, not for spinning on.
     bool running() const { return process_.state() != QProcess::NotRunning; }
     void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+    // Whether the program has its own handler for the signal by now, as /proc tells.
+    bool catches(int number) const {
+        std::ifstream status("/proc/" + std::to_string(process_.processId()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("SigCgt:", 0) == 0) {
+                return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1) & 1) != 0;
+            }
+        }
+        return false;
+    }
     void write(const char* line) {
         process_.write(line);
         process_.waitForBytesWritten(timeoutMs);

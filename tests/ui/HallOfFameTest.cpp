@@ -103,10 +103,40 @@ TEST(HallOfFameTest, ControlCharactersInANameAreRefusedAndTheRestIsKept) {
         ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->end(false); });
         ui.postTo(name, [](QWidget* w) { commitFromInputMethod(w, "\x1fX\x7f"); });
         co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name, "Ada-Lovelace!X");
+        EXPECT_EQ(name->cursorPosition(), 14);
         ui.key(name, Qt::Key_Return);
     });
     EXPECT_EQ(app.result, 1);
     EXPECT_EQ(app.dialog.nameText, "Ada-Lovelace!X");
+}
+
+// What the score file cannot hold is refused as control characters are: emoji, CJK, Hebrew and
+// the C1 controls; an accent typed after its letter is kept as the composed letter.
+TEST(HallOfFameTest, CharactersTheScoreFileCannotHoldAreRefused) {
+    HallOfFameApp app;
+    fill(app, "12");
+    UiDriver ui;
+    ui.play(app, [&ui](UiDriver&) -> Script {
+        QLineEdit* name = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
+        ui.postTo(name, [](QWidget* w) { static_cast<QLineEdit*>(w)->selectAll(); });
+        ui.post([] {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(
+                "Zo\u00EB\U0001F600\u4E2D\u6587\u05E9\u00852e\u0301\u0080\u20AC"));
+        });
+        ui.key(name, Qt::Key_V, Qt::ControlModifier);
+        co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name,
+                           QString::fromUtf8("Zo\u00EB2\u00E9\u20AC"));
+        EXPECT_EQ(name->cursorPosition(), 6);
+        ui.postTo(name, [](QWidget* w) {
+            commitFromInputMethod(w, QString::fromUtf8("\u00FF\u0152\u05D0"));
+        });
+        co_await ui.textIs(UiDriver::activeDialog(), HallOfFameId::Name,
+                           QString::fromUtf8("Zo\u00EB2\u00E9\u20AC\u00FF\u0152"));
+        ui.key(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(app.result, 1);
+    EXPECT_EQ(app.dialog.nameText, "Zo\xEB"
+                                   "2\xE9\x80\xFF\x8C");
 }
 
 namespace {

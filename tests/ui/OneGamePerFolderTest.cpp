@@ -162,6 +162,24 @@ TEST_F(OneGamePerFolderTest, AGameThatDoesNotAnswerIsReportedAndTheStartEndsWith
     stopped.process.signal(SIGCONT);
 }
 
+// Ctrl+C to a start that waits for a stopped game ends it at once, not at its deadline, where
+// it would tell the player about a game that does not answer.
+TEST_F(OneGamePerFolderTest, AStartWaitingForAStoppedGameEndsAtCtrlC) {
+    GameElsewhere stopped(runtime, dir);
+    stopped.process.signal(SIGSTOP);
+    GameProcess waiting(dir.path());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!waiting.catches(SIGINT) && waiting.running() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(waiting.catches(SIGINT)) << "the second start to take the signals";
+    waiting.signal(SIGINT);
+    ASSERT_TRUE(waiting.waitForEnd());
+    EXPECT_EQ(waiting.status(), 128 + SIGINT);
+    stopped.process.signal(SIGCONT);
+}
+
 namespace {
 
 // An environment variable set, or unset with nullptr, for as long as the object lives; the

@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
         co_await winKnownGame(ui, window, "3580"); // the secret 3580246899
         QLineEdit* field = UiDriver::edit(UiDriver::activeDialog(), HallOfFameId::Name);
         ui.replaceText(field, name);
-        co_await ui.until([field, name] { return field->text() == name; }, "the typed name");
+        // The name by address: a QString copied into the condition was freed twice when the
+        // program ended with the script still waiting (GCC 12's coroutine temporaries).
+        co_await ui.until([field, typed = &name] { return field->text() == *typed; },
+                          "the typed name");
         if (hold) {
             QObject::connect(UiDriver::activeDialog(), &QDialog::finished, &holdUp);
         }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -90,6 +91,40 @@ TEST_F(SessionEndTest, TwoSignalsAtOnceLoseNoWaitingResult) {
             EXPECT_EQ(bestOfFour(), GameFixture::recordOf(1, "Grace Hopper"));
         }
     }
+}
+
+// A result that cannot be kept at a signal is not reported as kept: the reason goes where the
+// terminal or the session's log hears it, and the status is 1.
+TEST_F(SessionEndTest, ASaveThatFailsAtASignalIsReportedAndEndsWithOne) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "remounting a file system read-only needs root";
+    }
+    TempDir folder;
+    // Outside the file system that goes read-only: a file open for writing keeps it writable.
+    const std::string errors = folder.path().string() + ".errors";
+    ASSERT_EQ(std::system("mount -t tmpfs -o size=1m zareduz-test ."), 0);
+    std::filesystem::current_path(folder.path()); // into the mounted file system
+    {
+        GameProcess game(folder.path(), "/bin/sh",
+                         {"-c", QString::fromStdString("exec \"$0\" \"$@\" 2>" + errors),
+                          PENDING_WIN_PROGRAM, "Ada Lovelace", "--hold"});
+        ASSERT_TRUE(game.waitForLine("waiting"));
+        game.signal(SIGTERM);
+        ASSERT_TRUE(game.waitForLine("keeping"));
+        EXPECT_EQ(std::system("mount -o remount,ro ."), 0);
+        game.write("\n");
+        ASSERT_TRUE(game.waitForEnd());
+        EXPECT_EQ(game.status(), 1);
+    }
+    const std::vector<unsigned char> said = TempDir::read(errors);
+    std::filesystem::remove(errors);
+    EXPECT_NE(std::string(said.begin(), said.end()).find("hiscr.dat: Read-only file system"),
+              std::string::npos)
+        << std::string(said.begin(), said.end());
+    EXPECT_EQ(bestOfFour(), GameFixture::recordOf(999, "Anonymous")) << "nothing half-kept";
+    std::filesystem::current_path(folder.path().parent_path());
+    EXPECT_EQ(std::system(("umount " + folder.path().string()).c_str()), 0);
+    std::filesystem::current_path(folder.path());
 }
 
 TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {

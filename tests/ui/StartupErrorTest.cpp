@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -101,14 +103,30 @@ TEST(StartupErrorTest, TheSystemsReasonIsShownInThePlayersLanguage) {
     });
 }
 
-TEST(StartupErrorTest, TheLaunchersReasonIsShownAndEndsWithCodeOne) {
-    LaunchErrorApp app("zareduz: cannot create the score folder \"/dev/null/zareduz\"");
-    UiDriver ui;
-    const int code = ui.play(app, [&ui](UiDriver&) -> Script {
-        co_await ui.message("zareduz: cannot create the score folder \"/dev/null/zareduz\"");
-        ui.keyToFocus(Qt::Key_Return);
-    });
-    EXPECT_EQ(code, 1);
+// A folder's name is shown as it is, whatever it holds: never styled, never a link.
+TEST(StartupErrorTest, TheLaunchersReasonIsShownAsPlainTextAndEndsWithCodeOne) {
+    for (const char* folder :
+         {"/dev/null/zareduz",
+          "/home/<b>bold</b>/<font color=red>x</font>/<a href=\"file:/\">y</a>",
+          "/home/a<b/zareduz"}) {
+        SCOPED_TRACE(folder);
+        const std::string reason =
+            std::string("zareduz: cannot create the score folder \"") + folder + "\"";
+        LaunchErrorApp app(reason.c_str());
+        UiDriver ui;
+        const int code = ui.play(app, [&ui, &reason](UiDriver&) -> Script {
+            co_await ui.message(QString::fromStdString(reason));
+            const auto* label =
+                QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                          ->text(QAccessible::Name),
+                      QString::fromStdString(reason))
+                << "what is read out is what is shown";
+            ui.keyToFocus(Qt::Key_Return);
+        });
+        EXPECT_EQ(code, 1);
+    }
 }
 
 // What Qt 6.4 says while it fails to connect, as it says it, and the line the player reads.
