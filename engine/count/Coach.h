@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ScoredGuess.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// The coach's hints, read from a record of scored guesses as SecretCounter reads it: the possible
+// secrets are the strings of digits that would have scored every row as it was scored.
+class Coach {
+public:
+    // The best guess is searched at four digits only, where every string can be tried.
+    static constexpr std::uint32_t searchDigits = 4;
+
+    struct Advice {
+        std::string guess;
+        // How many secrets the guess leaves on average, each possible secret taken as likely.
+        double averageLeft = 0;
+    };
+
+    // Of the 10^4 strings of four digits, the guess that leaves the fewest possible secrets on
+    // average; of equal ones, one that may be the secret, then the smallest. None when no secret
+    // fits the record.
+    static std::optional<Advice> bestGuess(std::span<const ScoredGuess> record);
+};

@@ -1,0 +1,155 @@
+#include "engine/count/Coach.h"
+#include "engine/GameState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Record = std::vector<ScoredGuess>;
+
+ScoredGuess entry(const std::string& guess, std::uint32_t bulls, std::uint32_t cows) {
+    return {0, guess, bulls, cows};
+}
+
+bool fits(const std::string& secret, const Record& record) {
+    const auto digits = static_cast<std::uint32_t>(secret.size());
+    return std::all_of(record.begin(), record.end(), [&](const ScoredGuess& e) {
+        return GameState::score(secret, e.guess, digits) == GameState::Score{e.bulls, e.cows};
+    });
+}
+
+std::string digitsOf(std::uint32_t number, std::uint32_t digits) {
+    std::string text(digits, '0');
+    for (std::uint32_t i = digits; i-- > 0; number /= 10) {
+        text[i] = static_cast<char>('0' + number % 10);
+    }
+    return text;
+}
+
+// Every string of `digits` digits that fits the record, by the game's own scoring.
+std::vector<std::string> possibleSecrets(const Record& record, std::uint32_t digits) {
+    std::vector<std::string> possible;
+    const auto strings = static_cast<std::uint32_t>(std::pow(10, digits));
+    for (std::uint32_t number = 0; number < strings; ++number) {
+        const std::string candidate = digitsOf(number, digits);
+        if (fits(candidate, record)) {
+            possible.push_back(candidate);
+        }
+    }
+    return possible;
+}
+
+struct Ranking {
+    std::string best;
+    double averageLeft = 0;
+    std::size_t tied = 0; // the strings of the least sum
+};
+
+// The best guess's rule played out with the game's scoring: for every string, the sum over its
+// scores of the squared number of possible secrets that give it.
+Ranking rankAllGuesses(const Record& record) {
+    const std::vector<std::string> possible = possibleSecrets(record, 4);
+    const std::set<std::string> possibleSet(possible.begin(), possible.end());
+    std::uint64_t least = ~std::uint64_t{0};
+    std::vector<std::string> tied;
+    for (std::uint32_t number = 0; number < 10'000; ++number) {
+        const std::string guess = digitsOf(number, 4);
+        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint64_t> groups;
+        for (const std::string& secret : possible) {
+            const GameState::Score score = GameState::score(secret, guess, 4);
+            ++groups[{score.bulls, score.cows}];
+        }
+        std::uint64_t sum = 0;
+        for (const auto& [score, size] : groups) {
+            sum += size * size;
+        }
+        if (sum < least) {
+            tied.clear();
+            least = sum;
+        }
+        tied.insert(tied.end(), sum == least ? 1 : 0, guess);
+    }
+    const auto possibleTie = std::find_if(
+        tied.begin(), tied.end(), [&](const std::string& s) { return possibleSet.contains(s); });
+    return {possibleTie != tied.end() ? *possibleTie : tied.front(),
+            static_cast<double>(least) / static_cast<double>(possible.size()), tied.size()};
+}
+
+} // namespace
+
+// Each case names the string the rule picks, found apart from this code, and how many strings
+// share its sum, so that each tie rule is seen at work.
+TEST(CoachTest, BestGuessFollowsTheRuleAndItsTies) {
+    struct Case {
+        const char* why;
+        Record record;
+        const char* best;
+        std::size_t tied;
+    };
+    const Case cases[] = {
+        {"one secret left: every string ties, the secret beats the smaller 0000",
+         {entry("0123", 0, 0), entry("4568", 0, 0), entry("9999", 0, 0)},
+         "7777",
+         10'000},
+        {"two left: both tie with smaller strings that split them too; the smaller of the two",
+         {entry("0123", 0, 0), entry("4569", 0, 0), entry("7788", 2, 2), entry("7888", 3, 1)},
+         "7878",
+         3'400},
+        {"four left, split apart only by strings none of them is: the smallest",
+         {entry("0123", 0, 0), entry("4569", 0, 0), entry("7788", 2, 2)},
+         "0778",
+         128},
+        {"294 left, none of them among the best",
+         {entry("0123", 0, 2), entry("4567", 0, 2)},
+         "1006",
+         48},
+        {"126 left, two best",
+         {entry("0123", 0, 2), entry("4567", 0, 2), entry("8901", 0, 1)},
+         "2414",
+         2},
+        {"other characters, a short guess and a repeated row",
+         {entry("0123", 0, 0), entry("45?6", 0, 1), entry("45?6", 0, 1), entry("78", 0, 1),
+          entry("9x9x", 0, 0)},
+         "6667",
+         4},
+    };
+    for (const Case& c : cases) {
+        const Ranking ranking = rankAllGuesses(c.record);
+        ASSERT_EQ(ranking.tied, c.tied) << c.why;
+        ASSERT_EQ(ranking.best, c.best) << c.why;
+        const std::optional<Coach::Advice> advice = Coach::bestGuess(c.record);
+        ASSERT_TRUE(advice.has_value()) << c.why;
+        EXPECT_EQ(advice->guess, c.best) << c.why;
+        EXPECT_DOUBLE_EQ(advice->averageLeft, ranking.averageLeft) << c.why;
+    }
+}
+
+// Worked out over the fifteen shapes of a four-digit string, every one as likely when nothing is
+// known: two digits alike and two others leave 15,972,956 / 10,000 secrets on average.
+TEST(CoachTest, BestFirstGuess) {
+    const std::optional<Coach::Advice> advice = Coach::bestGuess({});
+    ASSERT_TRUE(advice.has_value());
+    EXPECT_EQ(advice->guess, "0012");
+    EXPECT_DOUBLE_EQ(advice->averageLeft, 1597.2956);
+}
+
+TEST(CoachTest, NothingWhenNoSecretFits) {
+    struct Case {
+        const char* why;
+        Record record;
+    };
+    const Case cases[] = {
+        {"one guess scored two ways", {entry("1234", 1, 1), entry("1234", 0, 2)}},
+        {"a digit four times is four cows or none", {entry("1111", 0, 1)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Coach::bestGuess(c.record).has_value()) << c.why;
+    }
+}
