@@ -1,6 +1,37 @@
 #include "engine/count/Coach.h"
 
 #include "engine/count/FourDigitSearch.h"
+#include "engine/count/SecretCounter.h"
+
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+// Every value below n equally likely: draws below 2^64 mod n are drawn again, so that the rest
+// span a whole number of times n.
+std::uint64_t below(std::mt19937_64& generator, std::uint64_t n) {
+    const std::uint64_t redrawn = (0 - n) % n;
+    std::uint64_t draw = generator();
+    while (draw < redrawn) {
+        draw = generator();
+    }
+    return draw % n;
+}
+
+// The digit among whose secrets the rank-th of all of them falls, taking the digits in order;
+// rank becomes its place among that digit's secrets.
+std::uint32_t digitHolding(const SecretCounter::PerDigit& counts, std::uint64_t& rank) {
+    for (std::uint32_t digit = 0; digit < counts.size(); ++digit) {
+        if (rank < counts[digit]) {
+            return digit;
+        }
+        rank -= counts[digit];
+    }
+    throw std::logic_error("Coach: the counts by digit do not add up to the secrets left");
+}
+
+} // namespace
 
 std::optional<Coach::Advice> Coach::bestGuess(std::span<const ScoredGuess> record) {
     const FourDigitSearch search(record);
@@ -11,4 +42,35 @@ std::optional<Coach::Advice> Coach::bestGuess(std::span<const ScoredGuess> recor
     return Advice{FourDigitSearch::text(best.guess),
                   static_cast<double>(best.sumOfSquares) /
                       static_cast<double>(search.possibleCount())};
+}
+
+// One position at a time, a digit with the chance of its share of the secrets left: the counts by
+// digit at a position, with the digits drawn so far fixed, are those shares. One draw of a rank
+// among all the secrets makes every choice, so that each secret is drawn exactly as often.
+std::optional<std::string> Coach::drawPossible(std::uint32_t digitCount,
+                                               std::span<const ScoredGuess> record,
+                                               std::mt19937_64& generator) {
+    if (digitCount == 0 || digitCount > SecretCounter::maxDigits) {
+        throw std::invalid_argument("Coach: no secret has that many digits");
+    }
+    std::string fixed(digitCount, '?');
+    std::optional<std::uint64_t> rank;
+    std::uint64_t left = 0;
+    for (std::uint32_t position = 0; position < digitCount; ++position) {
+        const SecretCounter::PerDigit counts =
+            SecretCounter::countByDigit(digitCount, record, fixed, position);
+        const std::uint64_t total = std::accumulate(counts.begin(), counts.end(), std::uint64_t{0});
+        if (!rank) {
+            if (total == 0) {
+                return std::nullopt;
+            }
+            rank = below(generator, total);
+        } else if (total != left) {
+            throw std::logic_error("Coach: a digit drawn left other secrets than it was drawn for");
+        }
+        const std::uint32_t digit = digitHolding(counts, *rank);
+        left = counts[digit];
+        fixed[position] = static_cast<char>('0' + digit);
+    }
+    return fixed;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 
@@ -24,4 +25,11 @@ public:
     // average; of equal ones, one that may be the secret, then the smallest. None when no secret
     // fits the record.
     static std::optional<Advice> bestGuess(std::span<const ScoredGuess> record);
+
+    // A possible secret of digitCount digits (1 to SecretCounter::maxDigits, else
+    // std::invalid_argument), each one as likely, from the caller's generator; none when no
+    // secret fits the record.
+    static std::optional<std::string> drawPossible(std::uint32_t digitCount,
+                                                   std::span<const ScoredGuess> record,
+                                                   std::mt19937_64& generator);
 };

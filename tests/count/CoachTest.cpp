@@ -1,12 +1,16 @@
 #include "engine/count/Coach.h"
+#include "bench/HardRecords.h"
 #include "engine/GameState.h"
+#include "engine/count/SecretCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,13 +147,94 @@ TEST(CoachTest, BestFirstGuess) {
 TEST(CoachTest, NothingWhenNoSecretFits) {
     struct Case {
         const char* why;
+        std::uint32_t digits;
         Record record;
     };
     const Case cases[] = {
-        {"one guess scored two ways", {entry("1234", 1, 1), entry("1234", 0, 2)}},
-        {"a digit four times is four cows or none", {entry("1111", 0, 1)}},
+        {"one guess scored two ways", 4, {entry("1234", 1, 1), entry("1234", 0, 2)}},
+        {"a digit four times is four cows or none", 4, {entry("1111", 0, 1)}},
+        {"ten digits, a guess scored two ways",
+         10,
+         {entry("3094158726", 3, 3), entry("5790142386", 2, 4), entry("3094158726", 2, 4)}},
     };
+    std::mt19937_64 generator(1);
     for (const Case& c : cases) {
-        EXPECT_FALSE(Coach::bestGuess(c.record).has_value()) << c.why;
+        if (c.digits == Coach::searchDigits) {
+            EXPECT_FALSE(Coach::bestGuess(c.record).has_value()) << c.why;
+        }
+        EXPECT_FALSE(Coach::drawPossible(c.digits, c.record, generator).has_value()) << c.why;
     }
+}
+
+// Each possible secret drawn as often, by Pearson's chi-square against the brute-force list: the
+// draws are seeded, so the statistic is the same on every run, and a draw that favoured some
+// secrets would exceed the bound of its 0.1 % tail (Wilson and Hilferty's approximation).
+TEST(CoachTest, DrawsEachPossibleSecretAsOftenAtFourAndFiveDigits) {
+    struct Case {
+        std::uint32_t digits;
+        Record record;
+        std::size_t possible;
+    };
+    const Case cases[] = {
+        {4, {entry("0123", 0, 2), entry("4567", 0, 2), entry("2468", 0, 0)}, 24},
+        {5,
+         {entry("01234", 1, 2), entry("56789", 0, 2), entry("13579", 2, 1), entry("02468", 0, 2)},
+         43},
+    };
+    std::mt19937_64 generator(20240613);
+    for (const Case& c : cases) {
+        const std::vector<std::string> possible = possibleSecrets(c.record, c.digits);
+        ASSERT_EQ(possible.size(), c.possible);
+        constexpr std::size_t perSecret = 100;
+        std::map<std::string, std::size_t> drawn;
+        for (std::size_t k = 0; k < perSecret * possible.size(); ++k) {
+            ++drawn[Coach::drawPossible(c.digits, c.record, generator).value()];
+        }
+        double chiSquare = 0;
+        for (const std::string& secret : possible) {
+            const double off = static_cast<double>(drawn[secret]) - perSecret;
+            chiSquare += off * off / perSecret;
+        }
+        EXPECT_EQ(drawn.size(), possible.size()) << "a drawn string no secret";
+        const double freedom = static_cast<double>(possible.size() - 1);
+        const double shape = 2 / (9 * freedom);
+        EXPECT_LT(chiSquare, freedom * std::pow(1 - shape + 3.09 * std::sqrt(shape), 3))
+            << c.digits << " digits";
+    }
+}
+
+// At ten digits, on records that cost the count the most: every draw fits every row, and where
+// few secrets are left, the draws find each of them.
+TEST(CoachTest, TenDigitDrawsFitHardRecords) {
+    using Kind = HardRecords::Kind;
+    struct Case {
+        Kind kind;
+        const char* name;
+        std::size_t draws;
+    };
+    const Case cases[] = {
+        {Kind::WorstAllDifferentSecret, "six left", 60},
+        {Kind::WorstTwoDigits, "four left", 40},
+        {Kind::SearchedOneLeft, "one left", 10},
+        {Kind::ManyLeftMixed, "millions left", 20},
+    };
+    std::mt19937_64 generator(7);
+    for (const Case& c : cases) {
+        const Record& record = HardRecords::get(c.kind);
+        std::set<std::string> drawn;
+        for (std::size_t k = 0; k < c.draws; ++k) {
+            const std::string secret = Coach::drawPossible(10, record, generator).value();
+            EXPECT_TRUE(fits(secret, record)) << c.name << ": " << secret;
+            drawn.insert(secret);
+        }
+        const std::uint64_t left = SecretCounter::count(10, record);
+        EXPECT_EQ(drawn.size(), std::min<std::uint64_t>(left, c.draws)) << c.name;
+    }
+}
+
+TEST(CoachTest, RefusesWhatIsNoSecret) {
+    std::mt19937_64 generator(1);
+    EXPECT_THROW(Coach::drawPossible(0, {}, generator), std::invalid_argument);
+    EXPECT_THROW(Coach::drawPossible(SecretCounter::maxDigits + 1, {}, generator),
+                 std::invalid_argument);
 }
