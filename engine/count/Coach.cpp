@@ -2,11 +2,16 @@
 
 #include "engine/count/FourDigitSearch.h"
 #include "engine/count/SecretCounter.h"
+#include "engine/count/SecretScore.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 
 namespace {
+
+// A game's shortest secret.
+constexpr std::uint32_t fewestDigits = 4;
 
 // Every value below n equally likely: draws below 2^64 mod n are drawn again, so that the rest
 // span a whole number of times n.
@@ -29,6 +34,36 @@ std::uint32_t digitHolding(const SecretCounter::PerDigit& counts, std::uint64_t&
         rank -= counts[digit];
     }
     throw std::logic_error("Coach: the counts by digit do not add up to the secrets left");
+}
+
+bool fitsEarlier(std::string_view guess, std::span<const ScoredGuess> earlier) {
+    return std::all_of(earlier.begin(), earlier.end(), [&](const ScoredGuess& entry) {
+        return SecretScore::of(guess, entry.guess) == SecretScore{entry.bulls, entry.cows};
+    });
+}
+
+std::string nextGuess(std::uint32_t digitCount, std::span<const ScoredGuess> game,
+                      std::mt19937_64& generator) {
+    std::optional<std::string> guess;
+    if (digitCount == Coach::searchDigits) {
+        const std::optional<Coach::Advice> advice = Coach::bestGuess(game);
+        guess = advice ? std::optional(advice->guess) : std::nullopt;
+    } else {
+        guess = Coach::drawPossible(digitCount, game, generator);
+    }
+    if (!guess) {
+        throw std::logic_error("Coach: the secret no longer fits its own game");
+    }
+    return *guess;
+}
+
+// The length and the digits, so that secrets that differ only in leading zeros differ.
+std::uint64_t seedOf(std::string_view secret) {
+    std::uint64_t seed = secret.size();
+    for (const char c : secret) {
+        seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return seed;
 }
 
 } // namespace
@@ -73,4 +108,25 @@ std::optional<std::string> Coach::drawPossible(std::uint32_t digitCount,
         fixed[position] = static_cast<char>('0' + digit);
     }
     return fixed;
+}
+
+std::vector<ScoredGuess> Coach::replay(std::string_view secret) {
+    const auto digitCount = static_cast<std::uint32_t>(secret.size());
+    const bool digitsOnly =
+        std::all_of(secret.begin(), secret.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digitCount < fewestDigits || digitCount > SecretCounter::maxDigits || !digitsOnly) {
+        throw std::invalid_argument("Coach: a secret is 4 to 10 digits");
+    }
+    std::mt19937_64 generator(seedOf(secret));
+    std::vector<ScoredGuess> game;
+    while (game.empty() || game.back().bulls != digitCount) {
+        if (game.size() == maxReplayAttempts) {
+            throw std::logic_error("Coach: the replay did not find its secret");
+        }
+        const std::string guess = nextGuess(digitCount, game, generator);
+        const SecretScore score = SecretScore::of(secret, guess);
+        game.push_back({static_cast<std::uint32_t>(game.size() + 1), guess, score.bulls, score.cows,
+                        fitsEarlier(guess, game)});
+    }
+    return game;
 }

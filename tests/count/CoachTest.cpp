@@ -232,7 +232,43 @@ TEST(CoachTest, TenDigitDrawsFitHardRecords) {
     }
 }
 
+class CoachReplayTest : public testing::TestWithParam<std::string> {};
+
+// The coach plays with its own hints: at four digits each guess is the best guess after the ones
+// before, beyond that each is a secret those guesses allow.
+TEST_P(CoachReplayTest, ReplayIsTheSameGameEveryTimeAndEndsAtTheSecret) {
+    const std::string secret = GetParam();
+    const auto digits = static_cast<std::uint32_t>(secret.size());
+    const Record game = Coach::replay(secret);
+    ASSERT_FALSE(game.empty());
+    EXPECT_EQ(game.back().guess, secret);
+    for (std::size_t k = 0; k < game.size(); ++k) {
+        const ScoredGuess& e = game[k];
+        const Record before(game.begin(), game.begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_EQ(e.attempt, k + 1);
+        EXPECT_EQ(GameState::score(secret, e.guess, digits), (GameState::Score{e.bulls, e.cows}));
+        EXPECT_TRUE(k + 1 == game.size() || e.guess != secret) << "found at " << k + 1;
+        EXPECT_EQ(e.couldBeSecret, fits(e.guess, before)) << e.guess;
+        if (digits == Coach::searchDigits) {
+            EXPECT_EQ(e.guess, Coach::bestGuess(before).value().guess) << "attempt " << k + 1;
+        } else {
+            EXPECT_TRUE(e.couldBeSecret) << e.guess;
+        }
+    }
+    const Record again = Coach::replay(secret);
+    ASSERT_EQ(again.size(), game.size());
+    for (std::size_t k = 0; k < game.size(); ++k) {
+        EXPECT_EQ(again[k].guess, game[k].guess) << "attempt " << k + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSixAndTenDigits, CoachReplayTest,
+                         testing::Values("0012", "7350", "9999", "000000", "735046", "3439742066"));
+
 TEST(CoachTest, RefusesWhatIsNoSecret) {
+    for (const char* secret : {"", "123", "12a4", "12345678901"}) {
+        EXPECT_THROW(Coach::replay(secret), std::invalid_argument) << secret;
+    }
     std::mt19937_64 generator(1);
     EXPECT_THROW(Coach::drawPossible(0, {}, generator), std::invalid_argument);
     EXPECT_THROW(Coach::drawPossible(SecretCounter::maxDigits + 1, {}, generator),
