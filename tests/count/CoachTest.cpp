@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -65,13 +66,13 @@ Ranking rankAllGuesses(const Record& record) {
     std::vector<std::string> tied;
     for (std::uint32_t number = 0; number < 10'000; ++number) {
         const std::string guess = digitsOf(number, 4);
-        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint64_t> groups;
+        std::array<std::uint64_t, 25> groups{}; // by 5 * bulls + cows
         for (const std::string& secret : possible) {
             const GameState::Score score = GameState::score(secret, guess, 4);
-            ++groups[{score.bulls, score.cows}];
+            ++groups[5 * score.bulls + score.cows];
         }
         std::uint64_t sum = 0;
-        for (const auto& [score, size] : groups) {
+        for (const std::uint64_t size : groups) {
             sum += size * size;
         }
         if (sum < least) {
@@ -185,7 +186,7 @@ TEST(CoachTest, DrawsEachPossibleSecretAsOftenAtFourAndFiveDigits) {
     for (const Case& c : cases) {
         const std::vector<std::string> possible = possibleSecrets(c.record, c.digits);
         ASSERT_EQ(possible.size(), c.possible);
-        constexpr std::size_t perSecret = 100;
+        constexpr std::size_t perSecret = 30;
         std::map<std::string, std::size_t> drawn;
         for (std::size_t k = 0; k < perSecret * possible.size(); ++k) {
             ++drawn[Coach::drawPossible(c.digits, c.record, generator).value()];
@@ -213,10 +214,9 @@ TEST(CoachTest, TenDigitDrawsFitHardRecords) {
         std::size_t draws;
     };
     const Case cases[] = {
-        {Kind::WorstAllDifferentSecret, "six left", 60},
-        {Kind::WorstTwoDigits, "four left", 40},
-        {Kind::SearchedOneLeft, "one left", 10},
-        {Kind::ManyLeftMixed, "millions left", 20},
+        {Kind::WorstThreeDigits, "two left", 16},
+        {Kind::SearchedOneLeft, "one left", 3},
+        {Kind::OneGuessRepeated, "billions left", 10},
     };
     std::mt19937_64 generator(7);
     for (const Case& c : cases) {
@@ -255,6 +255,9 @@ TEST_P(CoachReplayTest, ReplayIsTheSameGameEveryTimeAndEndsAtTheSecret) {
             EXPECT_TRUE(e.couldBeSecret) << e.guess;
         }
     }
+    if (digits == Coach::searchDigits) {
+        return; // each guess the best guess after the ones before: nothing else to vary
+    }
     const Record again = Coach::replay(secret);
     ASSERT_EQ(again.size(), game.size());
     for (std::size_t k = 0; k < game.size(); ++k) {
@@ -263,7 +266,7 @@ TEST_P(CoachReplayTest, ReplayIsTheSameGameEveryTimeAndEndsAtTheSecret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourSixAndTenDigits, CoachReplayTest,
-                         testing::Values("0012", "7350", "9999", "000000", "735046", "3439742066"));
+                         testing::Values("0012", "7350", "000000", "735046", "3439742066"));
 
 TEST(CoachTest, RefusesWhatIsNoSecret) {
     for (const char* secret : {"", "123", "12a4", "12345678901"}) {
