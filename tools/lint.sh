@@ -2,7 +2,7 @@
 # Checks the sources as a developer would before a commit: clang-format's layout, then
 # clang-tidy's checks from .clang-tidy over every source the build compiles.
 #   tools/lint.sh            both
-#   tools/lint.sh --format   only the layout and the count's one public header (fast; ./test.sh
+#   tools/lint.sh --format   only the layout and the count's public headers (fast; ./test.sh
 #                            runs this)
 set -eu
 cd "$(dirname "$0")/.."
@@ -11,12 +11,13 @@ sources=$(git ls-files '*.cpp' '*.h')
 # shellcheck disable=SC2086
 clang-format --dry-run --Werror $sources
 echo "clang-format: clean"
-# The count's one public header is SecretCounter.h; the rest of engine/count/ is its inside.
+# The count's public headers are SecretCounter.h and Coach.h; the rest of engine/count/ is their
+# inside.
 inside=$(git grep -n '#include "engine/count/' -- '*.cpp' '*.h' ':!engine/count/' ':!tests/count/' |
-    grep -v '"engine/count/SecretCounter.h"' || true)
+    grep -v -e '"engine/count/SecretCounter.h"' -e '"engine/count/Coach.h"' || true)
 if [ -n "$inside" ]; then
     echo "$inside"
-    echo "engine/count/: only SecretCounter.h may be included from outside"
+    echo "engine/count/: only SecretCounter.h and Coach.h may be included from outside"
     exit 1
 fi
 # The side windows build on the dialog framework's core, which opens them only as BesideWindow.

@@ -20,11 +20,13 @@ struct ScoreConstraints::Row {
     auto operator<=>(const Row&) const = default;
 };
 
-ScoreConstraints::ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored)
+ScoreConstraints::ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored,
+                                   std::string_view fixed)
     : digitCount_(digitCount) {
     if (digitCount > maxDigits) {
         throw std::invalid_argument("ScoreConstraints: more digits than a game has");
     }
+    readFixed(fixed);
     const std::vector<Row> rows = readRows(scored);
     if (!impossible_) {
         findAllowedSets(rows);
@@ -63,6 +65,16 @@ std::vector<ScoreConstraints::Row> ScoreConstraints::readRows(std::span<const Sc
     return rows;
 }
 
+void ScoreConstraints::readFixed(std::string_view fixed) {
+    fixed_.fill(-1);
+    for (std::uint32_t i = 0; i < digitCount_ && i < fixed.size(); ++i) {
+        if (fixed[i] >= '0' && fixed[i] <= '9') {
+            fixed_[i] = fixed[i] - '0';
+            fixedDigits_ |= 1u << fixed_[i];
+        }
+    }
+}
+
 // A set of digits is allowed when, for every row, the guess positions holding one of its digits
 // number exactly the row's bulls plus cows. Such a count grows by one digit's weight per bit, so
 // each mask takes one addition from the mask without its lowest digit.
@@ -71,7 +83,9 @@ void ScoreConstraints::findAllowedSets(const std::vector<Row>& rows) {
     std::vector<std::uint8_t> allowed(sets);
     for (std::uint32_t mask = 0; mask < sets; ++mask) {
         const auto size = static_cast<std::uint32_t>(std::popcount(mask));
-        allowed[mask] = size <= digitCount_ && (mask != 0 || digitCount_ == 0) ? 1 : 0;
+        const bool holdsFixed = (mask & fixedDigits_) == fixedDigits_;
+        allowed[mask] =
+            size <= digitCount_ && (mask != 0 || digitCount_ == 0) && holdsFixed ? 1 : 0;
     }
     std::vector<std::uint64_t> inSet(sets);
     for (const Row& row : rows) {
@@ -101,7 +115,11 @@ void ScoreConstraints::numberPossibleDigits(const std::vector<std::uint8_t>& raw
                                             std::uint32_t used) {
     possibleDigitCount_ = 0;
     for (std::uint32_t d = 0; d < decimalDigits; ++d) {
-        possibleDigitOf_[d] = (used >> d & 1u) != 0 ? static_cast<int>(possibleDigitCount_++) : -1;
+        possibleDigitOf_[d] = -1;
+        if ((used >> d & 1u) != 0) {
+            digitOf_[possibleDigitCount_] = d;
+            possibleDigitOf_[d] = static_cast<int>(possibleDigitCount_++);
+        }
     }
     const std::uint32_t sets = 1u << possibleDigitCount_;
     allowed_.assign(sets, 0);
@@ -137,8 +155,12 @@ void ScoreConstraints::findMissingDigits() {
     }
 }
 
+// Every allowed set holds the fixed digits, so each of them is a possible digit.
 void ScoreConstraints::collectBullGuesses(const std::vector<Row>& rows) {
     digitsAt_.assign(digitCount_, (1u << possibleDigitCount_) - 1);
+    for (std::uint32_t i = 0; i < digitCount_; ++i) {
+        digitsAt_[i] = fixed_[i] < 0 ? digitsAt_[i] : 1u << possibleDigitOf_[fixed_[i]];
+    }
     std::vector<std::vector<int>> possibleDigitsOf;
     for (const Row& row : rows) {
         std::vector<int> possibleDigits(digitCount_, -1);
@@ -154,6 +176,7 @@ void ScoreConstraints::collectBullGuesses(const std::vector<Row>& rows) {
             digitsAt_[i] &= possibleDigits[i] < 0 ? ~0u : ~(1u << possibleDigits[i]);
         }
     }
+    impossible_ = std::find(digitsAt_.begin(), digitsAt_.end(), 0u) != digitsAt_.end();
     indexBulls(possibleDigitsOf);
 }
 

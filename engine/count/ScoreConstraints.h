@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // What a record of scored guesses says about the secret, in the shape SecretCounter works on.
@@ -20,12 +21,17 @@ public:
     // The longest secret it reads; the counter checks that it covers its own.
     static constexpr std::uint32_t maxDigits = 10;
 
-    ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored);
+    // fixed holds a digit at each position where the secret must hold that digit; any other
+    // character, and every position past its end, leaves the position open.
+    ScoreConstraints(std::uint32_t digitCount, std::span<const ScoredGuess> scored,
+                     std::string_view fixed = {});
 
     // True when no string of digitCount digits fits the record.
     bool impossible() const { return impossible_; }
     std::uint32_t digitCount() const { return digitCount_; }
     std::uint32_t possibleDigitCount() const { return possibleDigitCount_; }
+    // The digit (0-9) a possible digit stands for.
+    std::uint32_t digitOf(std::uint32_t possibleDigit) const { return digitOf_[possibleDigit]; }
     // Indexed by a mask of possible digits: 1 when the record allows exactly that set of digits.
     const std::vector<std::uint8_t>& allowedSets() const { return allowed_; }
     // Indexed by a mask of possible digits: the fewest it lacks to be an allowed set, or more than
@@ -51,6 +57,7 @@ private:
     struct Row;
 
     std::vector<Row> readRows(std::span<const ScoredGuess> scored);
+    void readFixed(std::string_view fixed);
     void findAllowedSets(const std::vector<Row>& rows);
     void numberPossibleDigits(const std::vector<std::uint8_t>& rawAllowed, std::uint32_t used);
     void findMissingDigits();
@@ -61,6 +68,9 @@ private:
     bool impossible_ = false;
     std::uint32_t possibleDigitCount_ = 0;
     std::array<int, 10> possibleDigitOf_{};
+    std::array<std::uint32_t, 10> digitOf_{};
+    std::array<int, maxDigits> fixed_{}; // per position: its fixed digit, or -1 when open
+    std::uint32_t fixedDigits_ = 0;      // the mask of the fixed digits
     std::vector<std::uint8_t> allowed_;
     std::vector<std::uint8_t> missing_;
     std::vector<std::uint8_t> targets_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -91,9 +92,10 @@ Members groupLeft(const ScoreConstraints& constraints, const HalfStates::BullKey
 
 // The complete right halves that bring a left group's bulls up to the record's, each in that
 // group; the rest are dropped as they come, unchecked: a partner's bulls and the join's digit
-// sets are checks enough.
+// sets are checks enough. When lastDigits is given, it gets each kept half's last possible digit.
 Members groupRight(const ScoreConstraints& constraints, const HalfStates::BullKeyScheme& scheme,
-                   HalfStates& right, const NumberedRows& groups) {
+                   HalfStates& right, const NumberedRows& groups,
+                   CountVector<std::uint8_t>* lastDigits) {
     const std::uint8_t* targets = constraints.bullTargets().data();
     Members members;
     right.visitCompleteHalfKeys(
@@ -104,11 +106,37 @@ Members groupRight(const ScoreConstraints& constraints, const HalfStates::BullKe
             }
             const HalfStates::CompleteHalf half = right.completeHalf(state, possibleDigit);
             const std::uint32_t group = groups.findUntaggedComplement(leftKey, half.bulls, targets);
-            if (group != NumberedRows::none) {
-                members.push_back({group, {half.mask, half.strings}});
+            if (group == NumberedRows::none) {
+                return;
+            }
+            members.push_back({group, {half.mask, half.strings}});
+            if (lastDigits != nullptr) {
+                lastDigits->push_back(static_cast<std::uint8_t>(possibleDigit));
             }
         });
     return members;
+}
+
+// The complete halves of both sides that may meet, each in the group of its bulls.
+struct Meeting {
+    std::uint32_t groups = 0;
+    Members left;
+    Members right;
+    CountVector<std::uint8_t> lastDigits; // per right member, when asked for
+};
+
+Meeting meet(const ScoreConstraints& constraints, bool byLastDigit) {
+    const std::uint32_t digitCount = constraints.digitCount();
+    const HalfStates::BullKeyScheme scheme = HalfStates::bullKeySchemeFor(constraints);
+    // The right half first: what it can bring decides which left halves are worth keeping.
+    HalfStates rightHalves(constraints, scheme, digitCount / 2, digitCount);
+    NumberedRows groups(constraints.bullGuessCount(), scheme.exact);
+    Meeting meeting;
+    meeting.left = groupLeft(constraints, scheme, rightHalves, groups);
+    meeting.right = groupRight(constraints, scheme, rightHalves, groups,
+                               byLastDigit ? &meeting.lastDigits : nullptr);
+    meeting.groups = groups.size();
+    return meeting;
 }
 
 std::uint64_t joinGroups(const ScoreConstraints& constraints, std::uint32_t groups, Members& left,
@@ -124,6 +152,48 @@ std::uint64_t joinGroups(const ScoreConstraints& constraints, std::uint32_t grou
         total += join.pairs(leftMasks.group(group), rightMasks.group(group));
     }
     return total;
+}
+
+// One join per last digit: the right halves split by it, the left groups shared by all.
+SecretCounter::PerDigit joinByLastDigit(const ScoreConstraints& constraints, Meeting& meeting) {
+    CountVector<std::uint8_t> joined(meeting.groups, 0);
+    for (const GroupedMasks::Member& member : meeting.right) {
+        joined[member.group] = 1;
+    }
+    std::erase_if(meeting.left,
+                  [&](const GroupedMasks::Member& member) { return joined[member.group] == 0; });
+    const GroupedMasks leftMasks(meeting.groups, meeting.left);
+    MaskJoin join(constraints);
+    SecretCounter::PerDigit counts{};
+    Members withDigit;
+    for (std::uint32_t digit = 0; digit < constraints.possibleDigitCount(); ++digit) {
+        withDigit.clear();
+        for (std::size_t k = 0; k < meeting.right.size(); ++k) {
+            if (meeting.lastDigits[k] == digit) {
+                withDigit.push_back(meeting.right[k]);
+            }
+        }
+        const GroupedMasks rightMasks(meeting.groups, withDigit);
+        std::uint64_t total = 0;
+        for (std::uint32_t group = 0; group < meeting.groups; ++group) {
+            const std::span<const GroupedMasks::MaskCount> right = rightMasks.group(group);
+            total += right.empty() ? 0 : join.pairs(leftMasks.group(group), right);
+        }
+        counts[constraints.digitOf(digit)] = total;
+    }
+    return counts;
+}
+
+// A count is the same in any order of the positions, so long as the guesses and the fixed digits
+// follow it: position goes last, where the right half places its last digit. A blank, which
+// matches no digit, stands for a character a text lacks.
+std::string movedLast(std::string_view text, std::uint32_t digitCount, std::uint32_t position) {
+    std::string moved(digitCount, ' ');
+    for (std::uint32_t i = 0; i < digitCount; ++i) {
+        const std::uint32_t from = i + 1 == digitCount ? position : i + (i >= position ? 1 : 0);
+        moved[i] = from < text.size() ? text[from] : ' ';
+    }
+    return moved;
 }
 
 } // namespace
@@ -143,11 +213,29 @@ std::uint64_t SecretCounter::count(std::uint32_t digitCount, std::span<const Sco
     if (digitCount == 0) {
         return 1; // the empty string, which scores no bulls and no cows
     }
-    const HalfStates::BullKeyScheme scheme = HalfStates::bullKeySchemeFor(constraints);
-    // The right half first: what it can bring decides which left halves are worth keeping.
-    HalfStates rightHalves(constraints, scheme, digitCount / 2, digitCount);
-    NumberedRows groups(constraints.bullGuessCount(), scheme.exact);
-    Members left = groupLeft(constraints, scheme, rightHalves, groups);
-    const Members right = groupRight(constraints, scheme, rightHalves, groups);
-    return joinGroups(constraints, groups.size(), left, right);
+    Meeting meeting = meet(constraints, false);
+    return joinGroups(constraints, meeting.groups, meeting.left, meeting.right);
+}
+
+SecretCounter::PerDigit SecretCounter::countByDigit(std::uint32_t digitCount,
+                                                    std::span<const ScoredGuess> scored,
+                                                    std::string_view fixed,
+                                                    std::uint32_t position) {
+    if (digitCount > maxDigits || position >= digitCount) {
+        throw std::invalid_argument("SecretCounter: a position the secret does not have");
+    }
+    std::optional<std::vector<ScoredGuess>> distinct = distinctGuesses(scored);
+    if (!distinct) {
+        return {};
+    }
+    for (ScoredGuess& entry : *distinct) {
+        entry.guess = movedLast(entry.guess, digitCount, position);
+    }
+    const ScoreConstraints constraints(digitCount, *distinct,
+                                       movedLast(fixed, digitCount, position));
+    if (constraints.impossible()) {
+        return {};
+    }
+    Meeting meeting = meet(constraints, true);
+    return joinByLastDigit(constraints, meeting);
 }

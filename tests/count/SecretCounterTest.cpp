@@ -36,14 +36,17 @@ bool fits(const std::string& secret, const Record& record, std::uint32_t digits)
     return true;
 }
 
-// Every string of `digits` characters drawn from `alphabet`, scored by the game itself.
-std::uint64_t bruteForce(const Record& record, std::uint32_t digits,
-                         const std::string& alphabet = "0123456789") {
+// Every string of `digits` characters drawn from `alphabet` that fits the record, scored by the
+// game itself.
+template <class Visit>
+void forEachFitting(const Record& record, std::uint32_t digits, const std::string& alphabet,
+                    const Visit& visit) {
     std::vector<std::size_t> odometer(digits, 0);
     std::string candidate(digits, alphabet[0]);
-    std::uint64_t total = 0;
     for (;;) {
-        total += fits(candidate, record, digits) ? 1 : 0;
+        if (fits(candidate, record, digits)) {
+            visit(candidate);
+        }
         std::size_t i = 0;
         while (i < digits && ++odometer[i] == alphabet.size()) {
             odometer[i] = 0;
@@ -51,10 +54,26 @@ std::uint64_t bruteForce(const Record& record, std::uint32_t digits,
             ++i;
         }
         if (i == digits) {
-            return total;
+            return;
         }
         candidate[i] = alphabet[odometer[i]];
     }
+}
+
+std::uint64_t bruteForce(const Record& record, std::uint32_t digits,
+                         const std::string& alphabet = "0123456789") {
+    std::uint64_t total = 0;
+    forEachFitting(record, digits, alphabet, [&](const std::string&) { ++total; });
+    return total;
+}
+
+bool holdsFixed(const std::string& candidate, const std::string& fixed) {
+    for (std::size_t i = 0; i < fixed.size() && i < candidate.size(); ++i) {
+        if (fixed[i] >= '0' && fixed[i] <= '9' && fixed[i] != candidate[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 GuessLog::Entry entry(const std::string& guess, std::uint32_t bulls, std::uint32_t cows) {
@@ -71,6 +90,38 @@ TEST_P(SecretCounterDigitsTest, AgreesWithBruteForceOnPlayedGames) {
     for (const PlayedGames::Game& game : PlayedGames::all()) {
         const Record record = PlayedGames::play(game, digits);
         EXPECT_EQ(SecretCounter::count(digits, record), bruteForce(record, digits)) << game.name;
+    }
+}
+
+// Split by the digit at each position, with nothing fixed, with every other position fixed to the
+// secret's digit, and with the last position fixed to a digit the secret lacks there.
+TEST_P(SecretCounterDigitsTest, CountsByDigitAgreeWithBruteForceOnPlayedGames) {
+    const std::uint32_t digits = GetParam();
+    for (const PlayedGames::Game& game : PlayedGames::all()) {
+        const Record record = PlayedGames::play(game, digits);
+        const std::string secret = PlayedGames::secretOf(game, digits);
+        std::string everyOther = secret;
+        for (std::uint32_t i = 1; i < digits; i += 2) {
+            everyOther[i] = '?';
+        }
+        const char other = static_cast<char>('0' + (secret.back() - '0' + 1) % 10);
+        const std::vector<std::string> fixes = {"", everyOther,
+                                                std::string(digits - 1, 'x') + other};
+        std::vector<std::vector<SecretCounter::PerDigit>> expected(
+            fixes.size(), std::vector<SecretCounter::PerDigit>(digits, SecretCounter::PerDigit{}));
+        forEachFitting(record, digits, "0123456789", [&](const std::string& candidate) {
+            for (std::size_t f = 0; f < fixes.size(); ++f) {
+                for (std::uint32_t p = 0; p < digits && holdsFixed(candidate, fixes[f]); ++p) {
+                    ++expected[f][p][static_cast<std::size_t>(candidate[p] - '0')];
+                }
+            }
+        });
+        for (std::size_t f = 0; f < fixes.size(); ++f) {
+            for (std::uint32_t p = 0; p < digits; ++p) {
+                EXPECT_EQ(SecretCounter::countByDigit(digits, record, fixes[f], p), expected[f][p])
+                    << game.name << ", fixed \"" << fixes[f] << "\", position " << p;
+            }
+        }
     }
 }
 
@@ -139,6 +190,9 @@ TEST(SecretCounterTest, HandCountedRecords) {
         EXPECT_EQ(SecretCounter::count(c.digits, c.record), c.count) << c.why;
     }
     EXPECT_THROW(SecretCounter::count(SecretCounter::maxDigits + 1, {}), std::invalid_argument);
+    EXPECT_THROW(SecretCounter::countByDigit(4, {}, "", 4), std::invalid_argument);
+    EXPECT_THROW(SecretCounter::countByDigit(SecretCounter::maxDigits + 1, {}, "", 0),
+                 std::invalid_argument);
 }
 
 // A repeat tells nothing new, wherever it comes; a guess scored a second way leaves no secret,
@@ -209,4 +263,9 @@ TEST(SecretCounterTest, OneSecretLeftAfterALongTenDigitRecord) {
     }
     EXPECT_EQ(SecretCounter::count(10, record), 1u);
     EXPECT_EQ(SecretCounter::count(10, record), 1u) << "counted again on kept blocks";
+    for (std::uint32_t p = 0; p < 10; ++p) {
+        SecretCounter::PerDigit expected{};
+        expected[static_cast<std::size_t>("3439742066"[p] - '0')] = 1;
+        EXPECT_EQ(SecretCounter::countByDigit(10, record, "", p), expected) << "position " << p;
+    }
 }
