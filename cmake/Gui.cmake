@@ -73,6 +73,7 @@ add_library(zareduz_ui STATIC
     ui/AboutDialog.cpp
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
+    ui/GameCoach.cpp
     ui/GuessLogView.cpp
     ui/HallOfFameDialog.cpp
     ui/LaunchErrorApp.cpp

@@ -49,6 +49,9 @@ public:
     std::optional<std::uint64_t> possibleSecrets() const { return possible_; }
 
     Status status() const { return status_; }
+    // The distinct scored guesses of the game, as the count reads them.
+    const std::vector<ScoredGuess>& record() const { return distinct_; }
+    std::uint32_t digitCount() const { return digitCount_; }
     const std::vector<Entry>& entries() const { return entries_; }
     // The secret of the game shown as unsolved, as many digits as that game had.
     const std::string& unsolvedSecret() const { return unsolvedSecret_; }

@@ -35,4 +35,14 @@ inline constexpr std::string_view counting = "Secrets still possible: counting\x
 inline constexpr std::string_view notCounted =
     "Secrets still possible: not counted after a change of digit count";
 
+// The coach's lines under the status: a hint for the game in progress, and after a game how
+// many attempts the coach itself needs for that secret.
+inline constexpr std::string_view hintTry = "Hint: try ";
+inline constexpr const char* hintAverage = " (leaves %.1f secrets on average)";
+inline constexpr std::string_view hintPossible = " (it could be the secret)";
+inline constexpr std::string_view hintNoHallOfFame =
+    "A game with a hint does not enter the Hall of Fame.";
+inline constexpr std::string_view coachNeeds = "The coach needs "; // the attempts follow
+inline constexpr std::string_view coachAttempts = " attempts for this secret.";
+
 } // namespace guessLog

@@ -23,6 +23,7 @@ enum class MainCommand {
     GuessLog = 32782,
     HowToPlay = 32783,
     GiveUp = 32784,
+    Hint = 32785,
 };
 template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
@@ -76,6 +77,7 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Popup, "&Game"},
     {MenuItemKind::Item, "&New", MainCommand::New, "Ctrl+N; F2"},
     {MenuItemKind::Item, "&Give Up", MainCommand::GiveUp, "Ctrl+G"},
+    {MenuItemKind::Item, "&Hint", MainCommand::Hint, "Ctrl+H"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},

@@ -93,6 +93,47 @@ void GuessLogView::observe(GameEvent event, const GameState& game) {
     if (event == GameEvent::GuessScored || !log_.countPending()) {
         requestCount();
     }
+    followCoach(event, game);
+}
+
+// A new game has no coach's lines; a game that ends learns how the coach would have played it.
+void GuessLogView::followCoach(GameEvent event, const GameState& game) {
+    if (event == GameEvent::Started) {
+        coach_.cancel();
+        hinted_ = false;
+        hintLines_.clear();
+        coachLine_.clear();
+        list_.setStatus(foot());
+    }
+    std::string secret;
+    if (event == GameEvent::Won || event == GameEvent::GivenUp) {
+        secret = GameState::secretAsRead(game.secretText, game.digitCount);
+    } else if ((event == GameEvent::Started || event == GameEvent::Ended) &&
+               log_.status() == GuessLog::Status::Unsolved && coachLine_.empty()) {
+        secret = log_.unsolvedSecret();
+    } else {
+        return;
+    }
+    coach_.replay(secret, [this](const std::string& line) {
+        coachLine_ = line;
+        list_.setStatus(foot());
+    });
+}
+
+void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
+                        std::function<void(const std::string&)> spoken) {
+    if (!list_.isOpen()) {
+        beside.openBeside(list_, keepInSight);
+    }
+    const bool first = !hinted_;
+    hinted_ = true;
+    coach_.hint(log_.digitCount(), log_.record(),
+                [this, first, spoken = std::move(spoken)](const std::string& text) {
+                    hintLines_ =
+                        first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text;
+                    list_.setStatus(foot());
+                    spoken(text);
+                });
 }
 
 void GuessLogView::requestCount() {
@@ -154,7 +195,11 @@ std::string GuessLogView::latestCount() const {
 }
 
 std::string GuessLogView::foot() const {
-    return footOf(log_, countingShown_);
+    std::string foot = footOf(log_, countingShown_);
+    for (const std::string* line : {&hintLines_, &coachLine_}) {
+        foot += line->empty() ? std::string() : "\n" + *line;
+    }
+    return foot;
 }
 
 void GuessLogView::show() {

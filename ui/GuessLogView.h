@@ -5,6 +5,7 @@
 #include "platform/app/Worker.h"
 #include "platform/dialog/ItemId.h"
 #include "platform/dialog/side/SideList.h"
+#include "ui/GameCoach.h"
 
 #include <functional>
 #include <span>
@@ -39,10 +40,16 @@ public:
     std::string latestResult() const;
     // The count alone, as it follows a result said without it: "12 secrets still possible."
     std::string latestCount() const;
+    // Opens the log if it is closed and shows a hint for the game in progress under its status,
+    // once the coach has it; spoken hears it then. The first hint of a game adds that the game
+    // no longer enters the Hall of Fame.
+    void hint(Dialog& beside, std::span<const ItemId> keepInSight,
+              std::function<void(const std::string&)> spoken);
 
 private:
     void show();
     void requestCount();
+    void followCoach(GameEvent event, const GameState& game);
     void counted(std::uint64_t version, std::uint64_t possible);
     std::string foot() const;
 
@@ -50,6 +57,12 @@ private:
     SideList list_;
     bool countingShown_ = false;
     std::function<void()> counted_;
+    // The coach's lines under the status, for the game shown: the latest hint, and how many
+    // attempts the coach needs once the game has ended.
+    std::string hintLines_;
+    std::string coachLine_;
+    bool hinted_ = false;
+    GameCoach coach_;
     // Last, so that it goes first: no result arrives once the rest of the view is going.
     Worker worker_;
 };

@@ -56,6 +56,7 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onClicked(MainId::Start, &MainDialog::onStartGame),
     onCommand(MainCommand::New, &MainDialog::onStartGame),
     onCommand(MainCommand::GiveUp, &MainDialog::onGiveUp),
+    onCommand(MainCommand::Hint, &MainDialog::onHint),
     onCommand(MainCommand::BestAttempts, &MainDialog::onBestAttempts),
     onCommand(MainCommand::Settings, &MainDialog::onSettings),
     onCommand(MainCommand::Exit, &MainDialog::onExit),
@@ -143,6 +144,7 @@ const IconResource* MainDialog::OnQueryDragIcon() {
 
 void MainDialog::onStartGame() {
     game_.startGame(static_cast<std::uint32_t>(std::rand()));
+    hinted_ = false;
     publish(GameEvent::Started);
     updateData(false);
     setControlDescription(MainId::Guess, {});
@@ -153,6 +155,7 @@ void MainDialog::onStartGame() {
 void MainDialog::setPlaying(bool playing) {
     playing_ = playing;
     enableCommand(MainCommand::GiveUp, playing);
+    enableCommand(MainCommand::Hint, playing);
 }
 
 // The game ends unsolved and the player sees its secret; nothing is recorded.
@@ -165,6 +168,17 @@ void MainDialog::onGiveUp() {
     publish(GameEvent::GivenUp);
     const std::string secret = GameState::secretAsRead(game_.secretText, game_.digitCount);
     messageBox(std::string(secretWas) + secret + ".");
+}
+
+// The coach's hint, in the log and spoken; it uses no attempt and types nothing, since a guess
+// in the field would be scored at once.
+void MainDialog::onHint() {
+    if (!playing_) {
+        return;
+    }
+    hinted_ = true;
+    logView_.hint(*this, mainDialog::keepInSight,
+                  [this](const std::string& hint) { announce(MainId::Guess, hint); });
 }
 
 // A guess is scored as it is typed, so Enter has nothing to submit: it never ends the program.
@@ -254,7 +268,8 @@ void MainDialog::runWinSequence() {
     const std::string attempts = std::to_string(game_.attempts);
     enableControl(MainId::Guess, false);
     setPlaying(false);
-    if (const auto rank = scores_.qualify(game_.digitCount, game_.attempts)) {
+    const auto rank = hinted_ ? std::nullopt : scores_.qualify(game_.digitCount, game_.attempts);
+    if (rank) {
         scores_.insertResult(game_.digitCount, *rank, game_.attempts);
         HallOfFameDialog hallOfFame;
         hallOfFame.attemptsText = attempts;

@@ -40,6 +40,7 @@ private:
     void onGuessChanged();
     void onStartGame();
     void onGiveUp();
+    void onHint();
     void onCloseBox();
     void onCharTyped(char character);
     void setPlaying(bool playing);
@@ -66,6 +67,8 @@ private:
     Clock clock_;
     // Started and neither won, given up nor ended by a re-initialization.
     bool playing_ = false;
+    // A game in which the coach gave a hint does not enter the Hall of Fame.
+    bool hinted_ = false;
     // The guesses scored in this window, and the one whose result a screen reader last heard.
     std::uint64_t scored_ = 0;
     std::uint64_t spoken_ = 0;

@@ -165,8 +165,8 @@ TEST_F(AnnouncementsAndKeysTest, MenuItemsShowTheKeysThatChooseThem) {
         }
         // The items that open a dialog of the menu, with their keys, are the shared table's.
         std::map<std::string, std::string> expected{
-            {"&New", "Ctrl+N; F2"}, {"&Give Up", "Ctrl+G"}, {"Guess &Log", "Ctrl+L"},
-            {"E&xit", "Ctrl+Q"},    {"How to &Play", ""},
+            {"&New", "Ctrl+N; F2"},   {"&Give Up", "Ctrl+G"}, {"&Hint", "Ctrl+H"},
+            {"Guess &Log", "Ctrl+L"}, {"E&xit", "Ctrl+Q"},    {"How to &Play", ""},
         };
         for (const MenuDialog& dialog : menuDialogs) {
             expected[dialog.item] = dialog.keys;

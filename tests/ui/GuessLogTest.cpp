@@ -1,5 +1,7 @@
 #include "tests/ui/GameFixture.h"
 
+#include "engine/count/Coach.h"
+
 #include "engine/count/SecretCounter.h"
 #include "platform/dialog/side/Placement.h"
 #include "ui/ResultText.h"
@@ -13,7 +15,10 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -56,6 +61,18 @@ public:
     }
 
     UiDriver::Until logOpen() { return ui.window("Zareduz Guess Log"); }
+
+    // Once a game has ended, the coach's line follows the status when the coach has played
+    // the secret on its own thread.
+    UiDriver::Until coachHasPlayed() {
+        return ui.until(
+            [] { return logShown().status.find("The coach needs ") != std::string::npos; },
+            "the coach's line");
+    }
+    static std::string withCoach(const std::string& status, const std::string& secret) {
+        return status + "\nThe coach needs " + std::to_string(Coach::replay(secret).size()) +
+               " attempts for this secret.";
+    }
 
     // Opens the log, goes back to the main window and starts a game whose secret is 3580246899.
     Script startWithTheLogOpen() {
@@ -213,8 +230,10 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         // A new start leaves the unsolved game on show, with its secret, until the next guess.
         t.ui.keyToFocus(Qt::Key_F2);
         co_await t.ui.until([&t] { return t.logShown().status.starts_with("Not"); }, "unsolved");
-        EXPECT_EQ(t.logShown().status,
-                  "Not solved: the secret was 3580\n\u00D7 could not be the secret");
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(
+            t.logShown().status,
+            withCoach("Not solved: the secret was 3580\n\u00D7 could not be the secret", "3580"));
         EXPECT_EQ(t.logShown().rows.size(), 2u);
         co_await t.winKnownGame("3580");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -222,7 +241,9 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
                                            "Attempt 1: 3580, 4 bulls, 0 cows",
                                        }));
-        EXPECT_EQ(t.logShown().status, "Won in 1 attempt. Secrets still possible: 1");
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(t.logShown().status,
+                  withCoach("Won in 1 attempt. Secrets still possible: 1", "3580"));
     });
 }
 
@@ -245,8 +266,10 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         EXPECT_EQ(t.logShown().rows.back(), "      2  35802           5     0");
-        EXPECT_EQ(t.logShown().status, "Won in 2 attempts. Secrets still possible: not counted "
-                                       "after a change of digit count");
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(t.logShown().status, withCoach("Won in 2 attempts. Secrets still possible: not "
+                                                 "counted after a change of digit count",
+                                                 "35802"));
 
         // A game won is not unsolved: a new start clears it.
         t.ui.keyToFocus(Qt::Key_F2);
@@ -260,7 +283,8 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
-        EXPECT_EQ(t.logShown().status, "Not solved: the secret was 35802");
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(t.logShown().status, withCoach("Not solved: the secret was 35802", "35802"));
     });
 }
 
@@ -321,7 +345,9 @@ TEST_F(GuessLogTest, GiveUpShowsTheSecretAndRecordsNothing) {
             EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "zareduz");
             EXPECT_FALSE(UiDriver::control(t.window, MainId::Guess)->isEnabled());
             EXPECT_FALSE(giveUp()->isEnabled());
-            EXPECT_EQ(t.logShown().status, "Not solved: the secret was 3580") << guesses.size();
+            co_await t.coachHasPlayed();
+            EXPECT_EQ(t.logShown().status, withCoach("Not solved: the secret was 3580", "3580"))
+                << guesses.size();
             t.ui.keyToFocus(Qt::Key_Return);
             co_await t.backToMain();
             co_await t.ui.settled();
@@ -367,5 +393,99 @@ TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollow
         // Said with its result, or after it when the count took long.
         EXPECT_TRUE(field->accessibleDescription().startsWith("Attempt 5: ") ||
                     field->accessibleDescription() == heard);
+    });
+}
+
+namespace {
+
+// The hint's rule worked out the slow way: of all four-digit strings, the one whose scores
+// split the secrets still possible into the smallest sum of squared parts; of equals, one that
+// could be the secret, then the smallest.
+std::string bruteForceHint(const std::vector<std::pair<std::string, GameState::Score>>& rows) {
+    const auto text = [](int n) {
+        char digits[5];
+        std::snprintf(digits, sizeof digits, "%04d", n);
+        return std::string(digits);
+    };
+    std::vector<std::string> possible;
+    for (int n = 0; n < 10000; ++n) {
+        const std::string secret = text(n);
+        if (std::all_of(rows.begin(), rows.end(), [&secret](const auto& row) {
+                const auto score = GameState::score(secret, row.first, 4);
+                return score.bulls == row.second.bulls && score.cows == row.second.cows;
+            })) {
+            possible.push_back(secret);
+        }
+    }
+    std::tuple<std::uint64_t, bool, std::string> best{~0ull, true, ""};
+    for (int n = 0; n < 10000; ++n) {
+        const std::string guess = text(n);
+        std::map<std::pair<unsigned, unsigned>, std::uint64_t> parts;
+        for (const std::string& secret : possible) {
+            const auto score = GameState::score(secret, guess, 4);
+            ++parts[{score.bulls, score.cows}];
+        }
+        std::uint64_t sum = 0;
+        for (const auto& part : parts) {
+            sum += part.second * part.second;
+        }
+        const bool impossible = !std::binary_search(possible.begin(), possible.end(), guess);
+        best = std::min(best, std::make_tuple(sum, impossible, guess));
+    }
+    char average[64];
+    std::snprintf(average, sizeof average, " (leaves %.1f secrets on average)",
+                  static_cast<double>(std::get<0>(best)) / static_cast<double>(possible.size()));
+    return "Hint: try " + std::get<2>(best) + average;
+}
+
+} // namespace
+
+// The coach's hint uses no attempt and types nothing; the game it helped does not enter the Hall
+// of Fame, and once it is won the coach says how it would have played the same secret.
+TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startKnownGame(); // secret 3580
+        const std::vector<unsigned char> file = TempDir::read("hiscr.dat");
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        t.ui.type(guess, "1234");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        t.ui.type(guess, "5678");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
+        const QString typed = guess->text();
+
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        co_await t.logOpen();
+        co_await t.ui.until(
+            [] { return logShown().status.find("Hint: try ") != std::string::npos; }, "the hint");
+        const std::string hint = bruteForceHint({{"1234", GameState::score("3580", "1234", 4)},
+                                                 {"5678", GameState::score("3580", "5678", 4)}});
+        const std::string counted = "Game in progress. Secrets still possible: ";
+        co_await t.ui.until(
+            [&counted] {
+                const std::string status = logShown().status;
+                return status.starts_with(counted) && status.find("counting") == std::string::npos;
+            },
+            "the count");
+        // 5678 could not be the secret after 1234, so the legend stands above the hint.
+        const std::string legend = "\n\u00D7 could not be the secret";
+        EXPECT_EQ(t.logShown().status, logShown().status.substr(0, logShown().status.find('\n')) +
+                                           legend + "\n" + hint +
+                                           "\nA game with a hint does not enter the Hall of Fame.");
+        EXPECT_EQ(t.shown(MainId::Attempts), "2") << "no attempt used";
+        EXPECT_EQ(guess->text(), typed) << "nothing typed";
+
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        t.ui.type(guess, "3580");
+        co_await t.ui.message(wellDone);
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.backToMain();
+        EXPECT_EQ(TempDir::read("hiscr.dat"), file) << "the file is not touched";
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(t.logShown().status,
+                  withCoach("Won in 3 attempts. Secrets still possible: 1" + legend + "\n" + hint +
+                                "\nA game with a hint does not enter the Hall of Fame.",
+                            "3580"));
     });
 }

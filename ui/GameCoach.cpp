@@ -1,0 +1,64 @@
+#include "ui/GameCoach.h"
+
+#include "engine/count/Coach.h"
+#include "res/GuessLogTemplate.h"
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+namespace {
+
+std::optional<std::string> hintFor(std::uint32_t digitCount, const std::vector<ScoredGuess>& record,
+                                   std::uint64_t seed) {
+    if (digitCount == Coach::searchDigits) {
+        const auto advice = Coach::bestGuess(record);
+        if (!advice) {
+            return std::nullopt;
+        }
+        char average[64];
+        std::snprintf(average, sizeof average, guessLog::hintAverage, advice->averageLeft);
+        return std::string(guessLog::hintTry) + advice->guess + average;
+    }
+    std::mt19937_64 generator(seed);
+    const auto possible = Coach::drawPossible(digitCount, record, generator);
+    if (!possible) {
+        return std::nullopt;
+    }
+    return std::string(guessLog::hintTry) + *possible + std::string(guessLog::hintPossible);
+}
+
+} // namespace
+
+GameCoach::GameCoach() : seeds_(std::random_device{}()) {
+}
+
+void GameCoach::hint(std::uint32_t digitCount, std::vector<ScoredGuess> record, Ready ready) {
+    worker_.post([digitCount, record = std::move(record), seed = seeds_(),
+                  ready = std::move(ready)]() -> Worker::Result {
+        const std::optional<std::string> text = hintFor(digitCount, record, seed);
+        if (!text) {
+            return [] {
+            };
+        }
+        return [ready, text = *text] {
+            ready(text);
+        };
+    });
+}
+
+void GameCoach::replay(std::string secret, Ready ready) {
+    worker_.post([secret = std::move(secret), ready = std::move(ready)]() -> Worker::Result {
+        std::size_t attempts = 0;
+        try {
+            attempts = Coach::replay(secret).size();
+        } catch (const std::exception&) {
+            return [] {
+            }; // a secret the coach cannot play says nothing
+        }
+        return [ready, attempts] {
+            ready(std::string(guessLog::coachNeeds) + std::to_string(attempts) +
+                  std::string(guessLog::coachAttempts));
+        };
+    });
+}
