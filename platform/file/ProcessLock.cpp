@@ -68,7 +68,16 @@ std::filesystem::path ProcessLock::privateFolder(const std::string& program) {
 }
 
 bool ProcessLock::tryLock(const std::filesystem::path& path) {
+    return acquire(path, Wait::No);
+}
+
+void ProcessLock::lock(const std::filesystem::path& path) {
+    acquire(path, Wait::Yes);
+}
+
+bool ProcessLock::acquire(const std::filesystem::path& path, Wait wait) {
     release();
+    const int operation = wait == Wait::Yes ? LOCK_EX : LOCK_EX | LOCK_NB;
     for (;;) {
         const int fd =
             ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
@@ -78,7 +87,7 @@ bool ProcessLock::tryLock(const std::filesystem::path& path) {
         if (fd < 0) {
             throw FileError(path.string(), errno);
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (::flock(fd, operation) != 0) {
             const int why = errno;
             ::close(fd);
             if (why == EWOULDBLOCK) {

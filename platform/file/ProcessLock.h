@@ -21,11 +21,17 @@ public:
     // Takes the lock file at path, made when missing; false when another process holds it.
     // Throws FileError when the file cannot be opened or locked.
     bool tryLock(const std::filesystem::path& path);
+    // Takes the lock file at path, made when missing, waiting while another process holds it:
+    // for work that holds it only briefly. Throws FileError when it cannot be opened or locked.
+    void lock(const std::filesystem::path& path);
     bool held() const { return fd_ >= 0; }
     // Removes the lock file and lets go of it.
     void release() noexcept;
 
 private:
+    enum class Wait { No, Yes };
+    bool acquire(const std::filesystem::path& path, Wait wait);
+
     int fd_ = -1;
     std::filesystem::path path_;
 };
