@@ -16,15 +16,18 @@ set(ZAREDUZ_DIALOG_CORE
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/PaintContext.cpp
+    platform/dialog/Placement.cpp
     platform/dialog/SystemMenuPopup.cpp
     platform/dialog/Windows1252.cpp)
 # Qt widgets with a dialog control's looks and keys; they read no template.
 set(ZAREDUZ_DIALOG_CONTROLS
     platform/dialog/controls/Announcer.cpp
+    platform/dialog/controls/BarChart.cpp
     platform/dialog/controls/EditField.cpp
     platform/dialog/controls/FocusRing.cpp
     platform/dialog/controls/GroupFrame.cpp
     platform/dialog/controls/IconPicture.cpp
+    platform/dialog/controls/ListBox.cpp
     platform/dialog/controls/NoControlCharacters.cpp
     platform/dialog/controls/PushButton.cpp
     platform/dialog/controls/RadioButton.cpp
@@ -50,7 +53,6 @@ target_link_libraries(zareduz_app PUBLIC zareduz_dialog PRIVATE Qt6::Network)
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the
 # core's BesideWindow and knows nothing else of them.
 set(ZAREDUZ_DIALOG_SIDE
-    platform/dialog/side/Placement.cpp
     platform/dialog/side/SideList.cpp
     platform/dialog/side/SideText.cpp
     platform/dialog/side/SideWindow.cpp

@@ -106,6 +106,8 @@ QWidget* shownOwner(QWidget* parent) {
 
 void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, shownOwner(parent));
+    // Plain text: a file's name is never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     const Entry entry(box);
     exec(box);
 }

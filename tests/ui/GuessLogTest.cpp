@@ -1,7 +1,7 @@
 #include "tests/ui/GameFixture.h"
 
 #include "engine/count/SecretCounter.h"
-#include "platform/dialog/side/Placement.h"
+#include "platform/dialog/Placement.h"
 #include "ui/ResultText.h"
 
 #include <QAction>
