@@ -75,14 +75,17 @@ add_library(zareduz_ui STATIC
     ui/AboutDialog.cpp
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
+    ui/GameTally.cpp
     ui/GuessLogView.cpp
     ui/HallOfFameDialog.cpp
     ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp
     ui/ResultText.cpp
-    ui/SettingsDialog.cpp)
+    ui/SettingsDialog.cpp
+    ui/StatisticsDialog.cpp
+    ui/StatisticsText.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_app
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_stats zareduz_app
     zareduz_dialog_side zareduz_res)
 
 add_executable(zareduz ui/main.cpp)

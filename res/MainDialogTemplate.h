@@ -23,6 +23,7 @@ enum class MainCommand {
     GuessLog = 32782,
     HowToPlay = 32783,
     GiveUp = 32784,
+    Statistics = 32785,
 };
 template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
@@ -80,6 +81,7 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "&Best Attempts", MainCommand::BestAttempts},
+    {MenuItemKind::Item, "S&tatistics", MainCommand::Statistics},
     {MenuItemKind::Item, "Guess &Log", MainCommand::GuessLog, "Ctrl+L"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "E&xit", MainCommand::Exit, "Ctrl+Q"},
