@@ -374,3 +374,37 @@ TEST_F(StatisticsTest, WithoutADataFolderTheStatisticsAreOffAndTheDialogSaysWhy)
     });
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
 }
+
+TEST_F(StatisticsTest, BestAttemptsAbandonsTheGameInProgress) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<StatisticsTest&>(g);
+        co_await t.guessOnce();
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+        EXPECT_EQ(t.saved().of(4).played, 1u);
+        EXPECT_FALSE(UiDriver::control(t.window, MainId::Guess)->isEnabled()) << "no game";
+    });
+}
+
+// The hint marks the game in progress through the main window's tally: its win, in one attempt,
+// counts as won and in the streak, but is neither the best nor in the average.
+TEST_F(StatisticsTest, AWinAfterAHintIsWonButNoBest) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<StatisticsTest&>(g);
+        co_await t.startKnownGame();
+        t.ui.post([&t] { t.main->tally().markHinted(); });
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3580");
+        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.ui.message(wellDone);
+        co_await t.closeMessage();
+        co_await t.winInTwo();
+        co_await t.openStatistics();
+        EXPECT_EQ(t.sentence(4), "4 digits: 2 played, 2 won, best 2, average 2.0, current "
+                                 "streak 2, longest streak 2");
+        EXPECT_EQ(t.bars(), (std::map<QString, std::uint64_t>{{"1", 1}, {"2", 1}}))
+            << "both wins shown";
+        co_await t.closeStatistics();
+    });
+}
