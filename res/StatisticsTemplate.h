@@ -35,8 +35,31 @@ static_assert(std::size(titles) == columnCount && std::size(columns) == columnCo
 
 inline constexpr Rect list = {6, 38, 224, 66};
 
+inline constexpr std::size_t controlCount = 7 + columnCount + twoLineTitles;
+
+// The column titles, from index next of c on: a line or two over each column of the list.
+constexpr void addTitles(std::array<ControlTemplate, controlCount>& c, std::size_t next) {
+    int left = 0;
+    for (int k = 0; k < columnCount; ++k) {
+        const int width = columns[k] - left;
+        if (titles[k].upper[0] != '\0') {
+            c[next++] = {idStatic,
+                         ControlKind::Static,
+                         titles[k].upper,
+                         {list.x + left, 20, width, 8},
+                         Style::AlignCenter | Style::NoPrefix};
+        }
+        c[next++] = {idStatic,
+                     ControlKind::Static,
+                     titles[k].lower,
+                     {list.x + left, 28, width, 8},
+                     Style::AlignCenter | Style::NoPrefix};
+        left = columns[k];
+    }
+}
+
 constexpr auto makeControls() {
-    std::array<ControlTemplate, 7 + columnCount + twoLineTitles> c{};
+    std::array<ControlTemplate, controlCount> c{};
     c[0] = {idStatic,       ControlKind::Static, "&Games by digit count:",
             {6, 7, 140, 8}, Style::AlignLeft,    StatisticsId::Rows};
     c[1] = {StatisticsId::Rows, ControlKind::ListBox, "", list,
@@ -57,24 +80,7 @@ constexpr auto makeControls() {
             "",
             {6, 188, 224, 16},
             Style::AlignLeft | Style::NoPrefix};
-    std::size_t next = 7;
-    int left = 0;
-    for (int k = 0; k < columnCount; ++k) {
-        const int width = columns[k] - left;
-        if (titles[k].upper[0] != '\0') {
-            c[next++] = {idStatic,
-                         ControlKind::Static,
-                         titles[k].upper,
-                         {list.x + left, 20, width, 8},
-                         Style::AlignCenter | Style::NoPrefix};
-        }
-        c[next++] = {idStatic,
-                     ControlKind::Static,
-                     titles[k].lower,
-                     {list.x + left, 28, width, 8},
-                     Style::AlignCenter | Style::NoPrefix};
-        left = columns[k];
-    }
+    addTitles(c, 7);
     return c;
 }
 

@@ -18,7 +18,7 @@ class StatisticsFile {
 public:
     static constexpr const char* fileName = "statistics.txt";
     // Far above any real file (some 200 bytes a digit count): a larger one is not ours.
-    static constexpr std::uint64_t maxLength = 64 * 1024;
+    static constexpr std::uint64_t maxLength = std::uint64_t{64} * 1024;
 
     // Where a program's data of this user goes: $XDG_DATA_HOME/program, or else
     // $HOME/.local/share/program; nothing when neither is set to an absolute path.

@@ -156,6 +156,7 @@ void ControlRegistry::setChartBars(ItemId id,
         return;
     }
     std::vector<BarChart::Bar> shown;
+    shown.reserve(bars.size());
     for (const auto& [label, value] : bars) {
         shown.push_back({label, value});
     }

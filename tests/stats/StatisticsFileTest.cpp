@@ -105,7 +105,7 @@ namespace {
 // Puts something that is not a statistics file of ours at path; false when it cannot.
 using MakeDamage = std::function<bool(const fs::path&)>;
 
-MakeDamage text(std::string bytes) {
+MakeDamage text(const std::string& bytes) {
     return [bytes](const fs::path& path) {
         writeText(path, bytes);
         return true;
