@@ -46,6 +46,14 @@ std::vector<long long> shown(const DigitStats& row) {
             static_cast<long long>(row.longestStreak)};
 }
 
+// Built up piece by piece: GCC 12 reports a false -Wrestrict for "..." + std::string at -O3
+// (GCC bug 105651).
+std::string joined(const char* head, const std::string& tail) {
+    std::string text = head;
+    text += tail;
+    return text;
+}
+
 } // namespace
 
 TEST(StatisticsTest, EachDigitCountCountsItsGamesStreaksBestAndAverage) {
@@ -119,13 +127,13 @@ TEST(StatisticsFormatTest, TextThatIsNotExactlyTheFormatIsRefused) {
     };
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
-        {"another version", "zareduz-statistics 2" + good.substr(good.find('\n'))},
+        {"another version", joined("zareduz-statistics 2", good.substr(good.find('\n')))},
         {"no version line", good.substr(good.find('\n') + 1)},
         {"cut off in a line", good.substr(0, good.size() - 10)},
         {"cut off before the last newline", good.substr(0, good.size() - 1)},
         {"cut off after a whole line", good.substr(0, good.find("10 played"))},
         {"a line too many", good + "10 played=0 won=0 current=0 longest=0 wins= hinted=\n"},
-        {"the digit counts out of order", with4("5" + row4.substr(1))},
+        {"the digit counts out of order", with4(joined("5", row4.substr(1)))},
         {"a field missing", with4("4 played=3 won=2 current=1 longest=1 wins=2:1,4:1\n")},
         {"a field renamed", with4("4 played=3 won=2 now=1 longest=1 wins=2:1,4:1 hinted=\n")},
         {"two spaces", with4("4 played=3  won=2 current=1 longest=1 wins=2:1,4:1 hinted=\n")},
