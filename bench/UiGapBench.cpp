@@ -81,6 +81,7 @@ static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
     std::vector<qint64> gaps;
     for (auto _ : state) {
         const TempDir scores;
+        ::setenv("XDG_DATA_HOME", (scores.path() / "data").c_str(), 1);
         GameApp app;
         UiDriver ui;
         gaps.clear();

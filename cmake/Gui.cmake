@@ -16,15 +16,18 @@ set(ZAREDUZ_DIALOG_CORE
     platform/dialog/IconImages.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/PaintContext.cpp
+    platform/dialog/Placement.cpp
     platform/dialog/SystemMenuPopup.cpp
     platform/dialog/Windows1252.cpp)
 # Qt widgets with a dialog control's looks and keys; they read no template.
 set(ZAREDUZ_DIALOG_CONTROLS
     platform/dialog/controls/Announcer.cpp
+    platform/dialog/controls/BarChart.cpp
     platform/dialog/controls/EditField.cpp
     platform/dialog/controls/FocusRing.cpp
     platform/dialog/controls/GroupFrame.cpp
     platform/dialog/controls/IconPicture.cpp
+    platform/dialog/controls/ListBox.cpp
     platform/dialog/controls/StorableCharacters.cpp
     platform/dialog/controls/PushButton.cpp
     platform/dialog/controls/RadioButton.cpp
@@ -50,7 +53,6 @@ target_link_libraries(zareduz_app PUBLIC zareduz_dialog)
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the
 # core's BesideWindow and knows nothing else of them.
 set(ZAREDUZ_DIALOG_SIDE
-    platform/dialog/side/Placement.cpp
     platform/dialog/side/SideList.cpp
     platform/dialog/side/SideText.cpp
     platform/dialog/side/SideWindow.cpp
@@ -74,14 +76,17 @@ add_library(zareduz_ui STATIC
     ui/BestScoresDialog.cpp
     ui/GameApp.cpp
     ui/GameCoach.cpp
+    ui/GameTally.cpp
     ui/GuessLogView.cpp
     ui/HallOfFameDialog.cpp
     ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp
     ui/ResultText.cpp
-    ui/SettingsDialog.cpp)
+    ui/SettingsDialog.cpp
+    ui/StatisticsDialog.cpp
+    ui/StatisticsText.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_app
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_stats zareduz_app
     zareduz_dialog_side zareduz_res)
 
 add_executable(zareduz ui/main.cpp)

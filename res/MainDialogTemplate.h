@@ -24,6 +24,7 @@ enum class MainCommand {
     HowToPlay = 32783,
     GiveUp = 32784,
     Hint = 32785,
+    Statistics = 32786,
 };
 template <> inline constexpr bool isItemIdEnum<MainCommand> = true;
 
@@ -82,6 +83,7 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "&Best Attempts", MainCommand::BestAttempts},
+    {MenuItemKind::Item, "S&tatistics", MainCommand::Statistics},
     {MenuItemKind::Item, "Guess &Log", MainCommand::GuessLog, "Ctrl+L"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "E&xit", MainCommand::Exit, "Ctrl+Q"},

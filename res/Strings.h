@@ -34,3 +34,24 @@ constexpr std::string_view loadString(StringId id) {
     }
     return {};
 }
+
+// The statistics: asked before they are all deleted, and what the player is told when their file
+// cannot be used. The game goes on in every case.
+inline constexpr std::string_view resetStatisticsQuestion =
+    "Reset the statistics of every digit count? This cannot be undone.";
+inline constexpr std::string_view resetStatisticsButton = "&Reset Statistics";
+// "The statistics file /home/ann/.local/share/zareduz/statistics.txt could not be understood.
+// It is kept as /home/.../statistics.txt.damaged-1, and the statistics start afresh."
+inline constexpr std::string_view statisticsNotUnderstood = "The statistics file ";
+inline constexpr std::string_view statisticsKeptAs = " could not be understood. It is kept as ";
+inline constexpr std::string_view statisticsAfresh = ", and the statistics start afresh.";
+// "The statistics cannot be kept: /home/...: No space left on device. The game goes on; ..."
+inline constexpr std::string_view statisticsNotKept = "The statistics cannot be kept: ";
+inline constexpr std::string_view statisticsGoOn =
+    ". The game goes on; this is not said again until the next start.";
+// The Statistics dialog's note: what counts, or why nothing does.
+inline constexpr std::string_view statisticsWhatCounts =
+    "A game counts once its first guess is scored; giving up or leaving it ends a streak.";
+inline constexpr std::string_view statisticsOff =
+    "The statistics are off: neither XDG_DATA_HOME nor HOME is set, so there is no folder to "
+    "keep them in.";

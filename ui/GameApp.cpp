@@ -5,6 +5,8 @@
 #include "platform/file/File.h"
 #include "platform/file/FileError.h"
 #include "res/Strings.h"
+#include "stats/StatisticsFile.h"
+#include "ui/GameTally.h"
 #include "ui/MainDialog.h"
 
 #include <cstdio>
@@ -47,8 +49,12 @@ void GameApp::InitInstance() {
     if (!claimScores(instance, scores.parent_path())) {
         return;
     }
-    MainDialog dialog(scores_, playerName_, clock_);
+    GameTally tally(StatisticsFile::folderFor(program));
+    MainDialog dialog(scores_, playerName_, tally, clock_);
     dialog.doModal();
+    // Exit, the close box, Escape's Quit or a quit request: a game still in progress is
+    // abandoned.
+    tally.observe(GameEvent::Ended, dialog.game());
 }
 
 bool GameApp::claimScores(SingleInstance& instance, const std::filesystem::path& folder) {

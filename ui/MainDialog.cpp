@@ -13,6 +13,7 @@
 #include "ui/MenuDialogs.h"
 #include "ui/ResultText.h"
 #include "ui/SettingsDialog.h"
+#include "ui/StatisticsDialog.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,6 +59,7 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onCommand(MainCommand::GiveUp, &MainDialog::onGiveUp),
     onCommand(MainCommand::Hint, &MainDialog::onHint),
     onCommand(MainCommand::BestAttempts, &MainDialog::onBestAttempts),
+    onCommand(MainCommand::Statistics, &MainDialog::onStatistics),
     onCommand(MainCommand::Settings, &MainDialog::onSettings),
     onCommand(MainCommand::Exit, &MainDialog::onExit),
     onCommand(MainCommand::GuessLog, &MainDialog::onGuessLog),
@@ -66,8 +68,8 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
     onChar(&MainDialog::onCharTyped),
 };
 
-MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, Clock clock)
-    : Dialog(mainDialogTemplate), howToPlay_(howToPlay::look), scores_(scores),
+MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, GameTally& tally, Clock clock)
+    : Dialog(mainDialogTemplate), howToPlay_(howToPlay::look), scores_(scores), tally_(tally),
       playerName_(playerName), clock_(clock) {
     logView_.onCounted([this] { onCounted(); });
 }
@@ -177,6 +179,7 @@ void MainDialog::onHint() {
         return;
     }
     hinted_ = true;
+    tally_.markHinted();
     logView_.hint(*this, mainDialog::keepInSight,
                   [this](const std::string& hint) { announce(MainId::Guess, hint); });
 }
@@ -258,9 +261,21 @@ void MainDialog::onCountSlow(std::uint64_t guess) {
     }
 }
 
-// The one place the game tells what happened; the log follows it.
+// The one place the game tells what happened; the log and the statistics follow it. A file
+// the statistics could not use is told of here, and the game goes on.
 void MainDialog::publish(GameEvent event) {
     logView_.observe(event, game_);
+    tally_.observe(event, game_);
+    if (const std::optional<std::string> notice = tally_.takeNotice()) {
+        systemMessageBox(*notice);
+    }
+}
+
+// A game in progress ends with the session, abandoned: counted at once, with no window touched
+// and nothing shown.
+bool MainDialog::onSessionEnd() {
+    tally_.observe(GameEvent::Ended, game_);
+    return false;
 }
 
 void MainDialog::runWinSequence() {
@@ -291,6 +306,13 @@ void MainDialog::onBestAttempts() {
     resetToIdle();
     // The digit count the next game will have, not the one chosen before.
     updateData(false);
+}
+
+// Beside the main window, whose game it may be showing the end of.
+void MainDialog::onStatistics() {
+    StatisticsDialog statistics(tally_, game_.digitCount, this);
+    statistics.runBesideParent(mainDialog::keepInSight);
+    statistics.doModal();
 }
 
 void MainDialog::onSettings() {

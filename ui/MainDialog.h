@@ -5,6 +5,7 @@
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/MessageTable.h"
 #include "platform/dialog/side/SideText.h"
+#include "ui/GameTally.h"
 #include "ui/GuessLogView.h"
 
 #include <ctime>
@@ -19,9 +20,14 @@ public:
     using Clock = std::time_t (*)();
     static std::time_t currentTime() { return std::time(nullptr); }
 
-    MainDialog(ScoreTable& scores, std::string& playerName, Clock clock = &currentTime);
+    MainDialog(ScoreTable& scores, std::string& playerName, GameTally& tally,
+               Clock clock = &currentTime);
 
     const GameState& game() const { return game_; }
+    // Where the game in progress is counted; the hint marks it there.
+    GameTally& tally() { return tally_; }
+
+    bool onSessionEnd() override;
 
     // Where a minimized window draws its icon: centred, halves truncated toward zero.
     static Point minimizedIconPosition(Size client, Size icon);
@@ -45,6 +51,7 @@ private:
     void onCharTyped(char character);
     void setPlaying(bool playing);
     void onBestAttempts();
+    void onStatistics();
     void onSettings();
     void onExit();
     void onGuessLog();
@@ -63,6 +70,7 @@ private:
     GuessLogView logView_;
     SideText howToPlay_;
     ScoreTable& scores_;
+    GameTally& tally_;
     std::string& playerName_;
     Clock clock_;
     // Started and neither won, given up nor ended by a re-initialization.

@@ -41,6 +41,32 @@ inline constexpr const char* ownTest = nullptr;
 inline constexpr MenuDialog menuDialogs[] = {
     {"&Game", "&Best Attempts", "", "Zareduz Best Scores", "best-scores", MainCommand::BestAttempts,
      menuDialog::ownHandler, menuDialog::ownTest},
+    {"&Game", "S&tatistics", "", "Zareduz Statistics", "statistics", MainCommand::Statistics,
+     menuDialog::ownHandler,
+     R"(Button "OK"
+Button "Reset Statistics"
+Chart "Won games of 4 digits by attempts:" labelled by StaticText
+List "Games by digit count:"
+ListItem "10 digits: not played yet"
+ListItem "4 digits: not played yet"
+ListItem "5 digits: not played yet"
+ListItem "6 digits: not played yet"
+ListItem "7 digits: not played yet"
+ListItem "8 digits: not played yet"
+ListItem "9 digits: not played yet"
+StaticText "A game counts once its first guess is scored; giving up or leaving it ends a streak."
+StaticText "Average"
+StaticText "Best"
+StaticText "Current"
+StaticText "Digits"
+StaticText "Games by digit count:" labels List
+StaticText "Longest"
+StaticText "Played"
+StaticText "Win %"
+StaticText "Won games of 4 digits by attempts:" labels Chart
+StaticText "Won"
+StaticText "streak"
+StaticText "streak")"},
     {"&Game", "Game &Settings", "", "Zareduz Settings", "settings", MainCommand::Settings,
      menuDialog::ownHandler,
      R"(Button "Cancel"

@@ -4,9 +4,11 @@
 #include "platform/dialog/IconImages.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/controls/BarChart.h"
 #include "platform/dialog/controls/EditField.h"
 #include "platform/dialog/controls/GroupFrame.h"
 #include "platform/dialog/controls/IconPicture.h"
+#include "platform/dialog/controls/ListBox.h"
 #include "platform/dialog/controls/PushButton.h"
 #include "platform/dialog/controls/RadioButton.h"
 #include "platform/dialog/controls/ReadableColours.h"
@@ -34,7 +36,8 @@ Qt::Alignment alignment(Style style) {
 
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::PushButton ||
-           kind == ControlKind::DefPushButton || kind == ControlKind::RadioButton;
+           kind == ControlKind::DefPushButton || kind == ControlKind::RadioButton ||
+           kind == ControlKind::ListBox;
 }
 
 // Chooses a control's text accessors once, while its type is known.
@@ -81,6 +84,10 @@ ControlRegistry ControlBuilder::build(std::span<const ControlTemplate> controls)
 void ControlBuilder::pairLabels() {
     for (const auto& [label, field] : labels_) {
         label->setBuddy(registry_.widget(field));
+        // A list is not named by its label as the other fields are; it takes the label's text.
+        if (const Control* control = registry_.find(field); control && control->list) {
+            control->list->setAccessibleName(label->shownText());
+        }
     }
 }
 
@@ -132,6 +139,10 @@ QWidget* ControlBuilder::makeWidget(const ControlTemplate& c, Control& control) 
         return makeStatic(c, control);
     case ControlKind::GroupBox:
         return makeGroupBox(c, control);
+    case ControlKind::ListBox:
+        return makeList(c, control);
+    case ControlKind::BarChart:
+        return makeChart(c, control);
     case ControlKind::Icon:
         break;
     }
@@ -213,6 +224,32 @@ QWidget* ControlBuilder::makeIcon(const ControlTemplate& c, Control& control) {
     control.setText = [](const QString&) {
     };
     return picture;
+}
+
+QWidget* ControlBuilder::makeList(const ControlTemplate& c, Control& control) {
+    std::vector<int> edges;
+    for (const int edge : c.columns) {
+        edges.push_back(units_.x(edge));
+    }
+    auto* list = new ListBox(std::move(edges), &client_);
+    QObject::connect(list, &QListWidget::currentRowChanged, &client_,
+                     [notify = notify_, id = c.id] { notify(Notification::SelChange, id); });
+    control.list = list;
+    // What a list is called comes from its label.
+    control.text = [] {
+        return QString();
+    };
+    control.setText = [](const QString&) {
+    };
+    return list;
+}
+
+QWidget* ControlBuilder::makeChart(const ControlTemplate& c, Control& control) {
+    auto* chart = new BarChart(&client_);
+    chart->setEmptyText(QtText::fromBytes(c.text));
+    control.chart = chart;
+    bindText(control, chart, &BarChart::emptyText, &BarChart::setEmptyText);
+    return chart;
 }
 
 QMenuBar* ControlBuilder::buildMenuBar(QWidget& window, std::span<const MenuItemTemplate> items,

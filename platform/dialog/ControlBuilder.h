@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QLabel;
+class StaticText;
 class QMenuBar;
 class QWidget;
 
@@ -41,6 +42,8 @@ private:
     QWidget* makeStatic(const ControlTemplate& c, Control& control);
     QWidget* makeGroupBox(const ControlTemplate& c, Control& control);
     QWidget* makeIcon(const ControlTemplate& c, Control& control);
+    QWidget* makeList(const ControlTemplate& c, Control& control);
+    QWidget* makeChart(const ControlTemplate& c, Control& control);
     void connectClicked(QAbstractButton* button, ItemId id);
     void pairLabels();
     void finishGroupBoxes();
@@ -51,5 +54,5 @@ private:
     ControlRegistry registry_;
     ItemId groupStart_;  // the first button of the radio group being filled
     int groupNext_ = -1; // the number its next button takes; -1 when no group is open
-    std::vector<std::pair<QLabel*, ItemId>> labels_;
+    std::vector<std::pair<StaticText*, ItemId>> labels_;
 };

@@ -1,5 +1,7 @@
 #include "platform/dialog/ControlRegistry.h"
 
+#include "platform/dialog/controls/BarChart.h"
+#include "platform/dialog/controls/ListBox.h"
 #include "platform/dialog/controls/StaticText.h"
 #include "platform/dialog/controls/StorableCharacters.h"
 
@@ -127,6 +129,38 @@ QString ControlRegistry::textsWithin(const QRect& area) const {
         }
     }
     return words.join(u' ').simplified();
+}
+
+void ControlRegistry::setListRows(ItemId id, const std::vector<std::pair<QString, QString>>& rows) {
+    if (const Control* control = find(id); control != nullptr && control->list != nullptr) {
+        control->list->setRows(rows);
+    }
+}
+
+int ControlRegistry::listIndex(ItemId id) const {
+    const Control* control = find(id);
+    return control != nullptr && control->list != nullptr ? control->list->currentRow() : -1;
+}
+
+void ControlRegistry::setListIndex(ItemId id, int index) {
+    if (const Control* control = find(id); control != nullptr && control->list != nullptr) {
+        control->list->setCurrentRow(index);
+    }
+}
+
+void ControlRegistry::setChartBars(ItemId id,
+                                   const std::vector<std::pair<QString, std::uint64_t>>& bars,
+                                   int highlighted) {
+    const Control* control = find(id);
+    if (control == nullptr || control->chart == nullptr) {
+        return;
+    }
+    std::vector<BarChart::Bar> shown;
+    shown.reserve(bars.size());
+    for (const auto& [label, value] : bars) {
+        shown.push_back({label, value});
+    }
+    control->chart->setBars(std::move(shown), highlighted);
 }
 
 void ControlRegistry::setDescription(ItemId id, const QString& description) {

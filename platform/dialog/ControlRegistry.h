@@ -5,10 +5,13 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+class BarChart;
+class ListBox;
 class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
@@ -29,6 +32,8 @@ public:
         QLineEdit* edit = nullptr;         // set for edit fields
         QAbstractButton* button = nullptr; // set for push and radio buttons
         StaticText* label = nullptr;       // set for static texts
+        ListBox* list = nullptr;           // set for lists
+        BarChart* chart = nullptr;         // set for bar charts
         std::function<QString()> text;
         std::function<void(const QString&)> setText;
 
@@ -53,6 +58,13 @@ public:
     // The radio group that starts with first: the number of its checked button, -1 for none.
     int radioIndex(ItemId first) const;
     void setRadioIndex(ItemId first, int index);
+    // A list's rows, as shown and as spoken; its current row, -1 for none.
+    void setListRows(ItemId id, const std::vector<std::pair<QString, QString>>& rows);
+    int listIndex(ItemId id) const;
+    void setListIndex(ItemId id, int index);
+    // A bar chart's bars as label and value, and the one that stands out (-1 for none).
+    void setChartBars(ItemId id, const std::vector<std::pair<QString, std::uint64_t>>& bars,
+                      int highlighted);
 
     // The static texts that stand within area, as shown, in reading order: row by row from the
     // top, left to right within a row, joined by single spaces.

@@ -13,6 +13,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent)
     : template_(dialogTemplate), parent_(parent) {
@@ -38,6 +40,7 @@ int Dialog::doModal() {
     if (icon_ != nullptr) {
         window_->setWindowIcon(IconImages::icon(*icon_));
     }
+    placeBesideParent();
     int result = 0;
     {
         const ModalStack::Entry running(*window_, this);
@@ -64,6 +67,12 @@ void Dialog::initDialog() {
     }
     if (focusFirst && window_ != nullptr) {
         window_->controls().focusFirstTabStop();
+    }
+}
+
+void Dialog::placeBesideParent() {
+    if (!besideParent_.empty() && parent_ != nullptr && parent_->window_ != nullptr) {
+        window_->placeBeside(*parent_->window_, parent_->window_->screenArea(besideParent_));
     }
 }
 
@@ -132,6 +141,38 @@ void Dialog::setControlText(ItemId id, std::string_view text) {
     }
 }
 
+void Dialog::setListRows(ItemId id, std::span<const ListRow> rows) {
+    if (window_ == nullptr) {
+        return;
+    }
+    std::vector<std::pair<QString, QString>> shown;
+    for (const ListRow& row : rows) {
+        shown.emplace_back(QtText::fromBytes(row.shown), QtText::fromBytes(row.spoken));
+    }
+    window_->controls().setListRows(id, shown);
+}
+
+int Dialog::listIndex(ItemId id) const {
+    return window_ != nullptr ? window_->controls().listIndex(id) : -1;
+}
+
+void Dialog::setListIndex(ItemId id, int index) {
+    if (window_ != nullptr) {
+        window_->controls().setListIndex(id, index);
+    }
+}
+
+void Dialog::setChartBars(ItemId id, std::span<const ChartBar> bars, int highlighted) {
+    if (window_ == nullptr) {
+        return;
+    }
+    std::vector<std::pair<QString, std::uint64_t>> shown;
+    for (const ChartBar& bar : bars) {
+        shown.emplace_back(QtText::fromBytes(bar.label), bar.value);
+    }
+    window_->controls().setChartBars(id, shown, highlighted);
+}
+
 void Dialog::setControlDescription(ItemId id, std::string_view description) {
     if (window_ != nullptr) {
         window_->controls().setDescription(id, QtText::fromBytes(description));
@@ -189,6 +230,10 @@ void Dialog::message(std::string_view text) {
 
 void Dialog::messageBox(std::string_view text, std::string_view caption) {
     showMessage(QtText::fromBytes(text), QtText::fromBytes(caption));
+}
+
+void Dialog::systemMessageBox(std::string_view text) {
+    showMessage(ErrorText::fromLocale(text), {});
 }
 
 namespace {
@@ -304,6 +349,7 @@ void Dialog::defaultMessage(Message& message) {
         break;
     case Notification::CharTyped:
     case Notification::EditChange:
+    case Notification::SelChange:
     case Notification::Paint:
     case Notification::QueryDragIcon:
     case Notification::RButtonDown:

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/dialog/ChartBar.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/ExchangeTarget.h"
 #include "platform/dialog/Geometry.h"
 #include "platform/dialog/ItemId.h"
+#include "platform/dialog/ListRow.h"
 #include "platform/dialog/Message.h"
 #include "platform/dialog/MessageTarget.h"
 #include "platform/dialog/ModalStack.h"
@@ -57,9 +59,20 @@ public:
     // The static texts within area (dialog units) as shown, in reading order.
     std::string shownTexts(Rect area) const;
 
+    // A list's rows; the current row stays where it was, as far as there are rows.
+    void setListRows(ItemId id, std::span<const ListRow> rows);
+    // A list's current row, -1 for none; a change is reported as SelChange.
+    int listIndex(ItemId id) const;
+    void setListIndex(ItemId id, int index);
+    // A bar chart's bars, and the one that stands out (-1 for none).
+    void setChartBars(ItemId id, std::span<const ChartBar> bars, int highlighted);
+
     // A message box over this dialog with an OK button and no icon; without a caption of its own
     // it is captioned with the application's title.
     void messageBox(std::string_view text, std::string_view caption = {});
+    // The same with a text in the system's encoding (the C library's locale), as the names of
+    // files are.
+    void systemMessageBox(std::string_view text);
     // A question over this dialog, captioned as messageBox is, with two buttons: true when the
     // player chooses confirmText. keepText is the default and Escape's answer, and the answer
     // when no box can be shown, so that nothing is lost by a stray key.
@@ -80,6 +93,11 @@ public:
 
     // Opens a window of its own beside this dialog's window, never over the controls named.
     void openBeside(BesideWindow& window, std::span<const ItemId> keepInSight);
+    // Runs this dialog beside its parent's window, never over the parent's controls named,
+    // rather than centred over it.
+    void runBesideParent(std::span<const ItemId> parentKeepInSight) {
+        besideParent_ = parentKeepInSight;
+    }
     // Runs task once what the dialog has just shown is on screen; not at all if the window
     // closes first.
     void later(std::function<void()> task);
@@ -129,9 +147,11 @@ private:
     void showMessage(const QString& text, const QString& caption);
     QWidget* boxOwner() const;
     void initDialog();
+    void placeBesideParent();
 
     const DialogTemplate& template_;
     Dialog* parent_;
+    std::span<const ItemId> besideParent_;
     SystemMenu systemMenu_;
     const IconResource* icon_ = nullptr;
     std::unique_ptr<DialogWindow> window_;

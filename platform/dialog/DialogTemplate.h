@@ -9,7 +9,17 @@
 // Dialogs, menus and icons described as plain data, the way a resource script describes them.
 // Positions and sizes are in dialog units.
 
-enum class ControlKind { Edit, PushButton, DefPushButton, Static, GroupBox, RadioButton, Icon };
+enum class ControlKind {
+    Edit,
+    PushButton,
+    DefPushButton,
+    Static,
+    GroupBox,
+    RadioButton,
+    Icon,
+    ListBox,  // one-line rows of cells in columns, one of them current
+    BarChart, // bars of whole numbers, with their labels under them
+};
 
 // Style flags of a control or a dialog. The flags marked "nothing to do" are kept so that the
 // templates can say what they say; each has no counterpart here for the reason given.
@@ -67,6 +77,9 @@ struct ControlTemplate {
     Style style = Style::None;
     ItemId labelFor = {};               // a static text: the field it labels
     const IconResource* icon = nullptr; // the picture of an icon control
+    // A list's column edges, from its left: cell k of a row stands centred between edges k - 1
+    // (0 for the first) and k. A row's cells are separated by tabs.
+    std::span<const int> columns = {};
 };
 
 enum class MenuItemKind { Popup, Item, Separator, EndPopup };

@@ -6,6 +6,7 @@
 #include "platform/dialog/DialogFont.h"
 #include "platform/dialog/MessageTarget.h"
 #include "platform/dialog/PaintContext.h"
+#include "platform/dialog/Placement.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/SystemMenuPopup.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -76,6 +78,21 @@ DialogWindow::DialogWindow(const DialogTemplate& t, MessageTarget& target,
     if (owner == nullptr) {
         setWindowModality(Qt::WindowModal);
     }
+}
+
+// Placed by frames, moved by the client area: both windows wear the same frame, and a frame that
+// is not on screen yet has no known size. The dialog keeps its whole width.
+void DialogWindow::placeBeside(const QWidget& other, const QRect& keepClear) {
+    const QScreen* screen = other.screen();
+    const QRect available =
+        screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), other.size());
+    const QRect outer = other.frameGeometry();
+    const QRect inner = other.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize framed = size().grownBy(frame);
+    const QRect placed = Placement::beside(outer, framed, framed.width(), available, keepClear);
+    move(placed.topLeft());
 }
 
 QRect DialogWindow::screenArea(std::span<const ItemId> ids) const {

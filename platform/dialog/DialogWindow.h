@@ -45,6 +45,9 @@ public:
     // Says text to a listening screen reader; the focus stays where it is.
     void announce(const QString& text);
     void showSystemMenu(QPoint globalPosition);
+    // Moves the window, not yet shown, beside other's, never over keepClear (global
+    // coordinates).
+    void placeBeside(const QWidget& other, const QRect& keepClear);
     // Where the controls stand on the screen, all in one rectangle.
     QRect screenArea(std::span<const ItemId> ids) const;
     // What the system menu does to the window; Close goes through the dialog's Cancel.

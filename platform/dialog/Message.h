@@ -9,6 +9,7 @@ enum class Notification {
     Command,       // a menu command
     Clicked,       // a button was clicked
     EditChange,    // the user changed an edit field's text
+    SelChange,     // another row of a list became the current one
     SysCommand,    // a system menu entry
     Close,         // the close box, Alt+F4 or the system menu's Close
     CharTyped,     // a printable character typed that no control took
@@ -29,7 +30,7 @@ enum class MouseButtons : unsigned {
 // A notification with what comes with it; each field is set for the notifications it names.
 struct Message {
     Notification notification;
-    ItemId id = {};                            // Command, Clicked, EditChange: the item
+    ItemId id = {};                            // Command, Clicked, EditChange, SelChange: the item
     unsigned command = 0;                      // SysCommand: the system command id
     char character = 0;                        // CharTyped: the character, Windows-1252
     MouseButtons buttons = MouseButtons::None; // RButtonDown: the buttons held down

@@ -31,6 +31,9 @@ template <class D> constexpr MessageEntry<D> onClicked(ItemId id, void (D::*f)()
 template <class D> constexpr MessageEntry<D> onEditChange(ItemId id, void (D::*f)()) {
     return {Notification::EditChange, id, f};
 }
+template <class D> constexpr MessageEntry<D> onSelChange(ItemId id, void (D::*f)()) {
+    return {Notification::SelChange, id, f};
+}
 template <class D> constexpr MessageEntry<D> onSysCommand(void (D::*f)(unsigned)) {
     return {Notification::SysCommand, {}, f};
 }
@@ -55,7 +58,7 @@ namespace detail {
 
 constexpr bool identifiesItem(Notification n) {
     return n == Notification::Command || n == Notification::Clicked ||
-           n == Notification::EditChange;
+           n == Notification::EditChange || n == Notification::SelChange;
 }
 
 } // namespace detail

@@ -2,6 +2,7 @@
 
 #include "platform/file/FileError.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +145,13 @@ void File::seekToBegin() {
     }
 }
 
+void File::sync() {
+    requireOpen();
+    if (::fsync(fd_) != 0) {
+        fail(errno);
+    }
+}
+
 void File::closeQuietly() noexcept {
     if (fd_ >= 0) {
         ::close(fd_);
@@ -164,5 +172,11 @@ void File::close() {
 void File::remove(const std::string& fileName) {
     if (::unlink(fileName.c_str()) != 0) {
         throw FileError(fileName, errno);
+    }
+}
+
+void File::rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        throw FileError(to, errno);
     }
 }

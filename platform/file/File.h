@@ -29,11 +29,16 @@ public:
     void write(const void* buffer, std::size_t count);
     std::uint64_t length();
     void seekToBegin();
+    // Waits until what was written is on the disk, so that a rename over an older file never
+    // leaves a name for data the disk may not hold after a crash.
+    void sync();
     void close();
     // Closes without reporting errors: for leaving an operation that has already failed.
     void closeQuietly() noexcept;
 
     static void remove(const std::string& fileName);
+    // Replaces to, if it exists, at once: a reader finds the old file or the new one, never a mix.
+    static void rename(const std::string& from, const std::string& to);
 
 private:
     // Opens fd_; returns 0 or why it is not open.

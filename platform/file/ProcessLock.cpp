@@ -21,12 +21,25 @@ bool ProcessLock::tryLock(const std::filesystem::path& path) {
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
+    return lockOpened(fd, path, LOCK_EX | LOCK_NB);
+}
+
+void ProcessLock::lock(const std::filesystem::path& path) {
+    release();
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    } while (fd < 0 && errno == EINTR);
+    lockOpened(fd, path, LOCK_EX);
+}
+
+bool ProcessLock::lockOpened(int fd, const std::filesystem::path& path, int operation) {
     if (fd < 0) {
         throw FileError(path.string(), errno);
     }
     int result = 0;
     do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, operation);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         const int why = errno;

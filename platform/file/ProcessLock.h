@@ -17,6 +17,10 @@ public:
     // Takes the lock on the object at path, which must exist; false when another process holds
     // it. Throws FileError when the object cannot be opened or locked.
     bool tryLock(const std::filesystem::path& path);
+    // Takes the lock file at path, made when missing and kept, so that every process meets the
+    // same file; waits while another process holds it, for work that holds it only briefly.
+    // Throws FileError when it cannot be opened or locked.
+    void lock(const std::filesystem::path& path);
     bool held() const { return fd_ >= 0; }
     // The object's name whatever path led to it (its device and inode, in hex), by which a
     // process that finds the lock held can find the holder: "<device>-<inode>". Empty when
@@ -25,5 +29,7 @@ public:
     void release() noexcept;
 
 private:
+    bool lockOpened(int fd, const std::filesystem::path& path, int operation);
+
     int fd_ = -1;
 };

@@ -1,7 +1,7 @@
 #include "platform/app/Application.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/Dialog.h"
-#include "platform/dialog/side/Placement.h"
+#include "platform/dialog/Placement.h"
 #include "tools/driver/UiDriver.h"
 #include "ui/MainDialog.h"
 

@@ -5,6 +5,7 @@
 #include "res/MainDialogTemplate.h"
 #include "res/SettingsTemplate.h"
 #include "res/Strings.h"
+#include "tests/support/Variable.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
@@ -26,10 +27,12 @@
 
 inline const QString wellDone = QString::fromLatin1(wellDoneMessage.data(), wellDoneMessage.size());
 
-// The whole program in a temporary folder, driven through its windows.
+// The whole program in a temporary folder, which is also the player's data folder, driven
+// through its windows.
 class GameFixture : public ::testing::Test {
 public:
     TempDir dir;
+    Variable dataHome{"XDG_DATA_HOME", (dir.path() / "data").string()};
     GameApp app;
     UiDriver ui;
     QDialog* window = nullptr; // the main window, once the script has started

@@ -189,6 +189,11 @@ TEST_F(GameFlowTest, AFailedSaveAtAWinIsReportedAndThePlayGoesOn) {
         std::filesystem::remove("hiscr.dat");
         auto full = std::make_unique<FileSizeLimit>(0);
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3580");
+        // The statistics, written as the game is won, are the first to find the disk full.
+        co_await t.ui.dialog("zareduz");
+        EXPECT_TRUE(modalText().startsWith("The statistics cannot be kept: "))
+            << modalText().toStdString();
+        t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.dialog("zareduz");

@@ -3,7 +3,7 @@
 #include "engine/count/Coach.h"
 
 #include "engine/count/SecretCounter.h"
-#include "platform/dialog/side/Placement.h"
+#include "platform/dialog/Placement.h"
 #include "ui/ResultText.h"
 
 #include <QAction>

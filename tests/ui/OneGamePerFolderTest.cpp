@@ -2,6 +2,7 @@
 // front and ends; games in other folders run side by side. The second starts are the real
 // program in processes of their own; the first game is driven here, so its windows can be seen.
 #include "platform/file/ProcessLock.h"
+#include "tests/support/Variable.h"
 #include "tests/ui/GameFixture.h"
 #include "tests/ui/GameProcess.h"
 #include "tests/ui/RuntimeFolder.h"
@@ -181,25 +182,6 @@ TEST_F(OneGamePerFolderTest, AStartWaitingForAStoppedGameEndsAtCtrlC) {
 }
 
 namespace {
-
-// An environment variable set, or unset with nullptr, for as long as the object lives; the
-// programs started meanwhile inherit it.
-class Variable {
-public:
-    Variable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            previous_ = old;
-        }
-        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~Variable() { previous_ ? ::setenv(name_, previous_->c_str(), 1) : ::unsetenv(name_); }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 // Waits until a game in another process holds the folder's lock.
 bool waitUntilHeld(const std::filesystem::path& folder) {

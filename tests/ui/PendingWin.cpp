@@ -2,7 +2,8 @@
 // not confirmed: what the end of a session finds. pending_win NAME prints "waiting" once the
 // name stands in the field, then waits for whatever ends the program. With --hold, keeping the
 // result is held up, as a slow disk would hold it: when the Hall of Fame ends, the program
-// prints "keeping" and waits for a line on its input before it stores anything.
+// prints "keeping" and waits for a line on its input before it stores anything. pending_win
+// --guessing instead waits with a game in progress, one wrong guess scored.
 #include "res/HallOfFameTemplate.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/UiDriver.h"
@@ -27,8 +28,25 @@ void holdUp() {
 
 } // namespace
 
+// Prints "waiting" once a game has a scored guess, then waits for the end.
+Script waitGuessing(UiDriver& ui) {
+    QDialog* window = UiDriver::activeDialog();
+    ui.post([] { seedNextDraw(2); });
+    ui.click(UiDriver::control(window, MainId::Start));
+    ui.type(UiDriver::control(window, MainId::Guess), "0853");
+    co_await ui.textIs(window, MainId::Attempts, "1");
+    std::puts("waiting");
+    std::fflush(stdout);
+    co_await ui.until([] { return false; }, "the end of the session");
+}
+
 int main(int argc, char** argv) {
     const QString name = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    if (name == "--guessing") {
+        GameApp app;
+        UiDriver ui(std::chrono::seconds(60));
+        return ui.play(app, waitGuessing);
+    }
     const bool hold = argc > 2 && std::string_view(argv[2]) == "--hold";
     GameApp app;
     UiDriver ui(std::chrono::seconds(60));

@@ -1,6 +1,8 @@
-// The end of a desktop session while a result waits in the Hall of Fame: a signal (logout,
-// shutdown, a closed terminal, Ctrl+C) or the desktop's request to keep the data. The signals go
-// to the real game in a process of its own, and the score file is read afterwards.
+// The end of a desktop session while a result waits in the Hall of Fame or a game is in progress:
+// a signal (logout, shutdown, a closed terminal, Ctrl+C) or the desktop's request to keep the
+// data. The signals go to the real game in a process of its own, and the score file and the
+// statistics are read afterwards.
+#include "stats/StatisticsFile.h"
 #include "tests/ui/GameFixture.h"
 #include "tests/ui/GameProcess.h"
 #include "tests/ui/Logout.h"
@@ -36,6 +38,11 @@ class SessionEndTest : public GameFixture {
 public:
     RuntimeFolder runtime;
 };
+
+// The games of four digits in the statistics of the test's data folder.
+DigitStats fourDigitGames(const TempDir& dir) {
+    return StatisticsFile(dir.path() / "data" / "zareduz").read().statistics.of(4);
+}
 
 // The first record of the table: the Best of four digits, where a first-guess win lands.
 std::vector<unsigned char> bestOfFour() {
@@ -159,4 +166,42 @@ TEST_F(SessionEndTest, TheDesktopsLogoutStoresTheTypedNameAndTheGameGoesOn) {
         co_await t.closeMessage();
         co_await t.startKnownGame();
     });
+}
+
+// A game in progress when the session ends counts as abandoned, and the signal still ends the
+// program at once, as it would have.
+TEST_F(SessionEndTest, ASignalCountsTheGameInProgressAsAbandoned) {
+    std::uint64_t played = 0;
+    for (const SignalCase& c : signalCases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        TempDir folder;
+        GameProcess game(folder.path(), PENDING_WIN_PROGRAM, {"--guessing"});
+        ASSERT_TRUE(game.waitForLine("waiting"));
+        EXPECT_EQ(fourDigitGames(dir).played, played) << "nothing counted before the end";
+        game.signal(c.signal);
+        ASSERT_TRUE(game.waitForEnd());
+        EXPECT_EQ(game.status(), 128 + c.signal);
+        EXPECT_EQ(fourDigitGames(dir).played, ++played);
+        EXPECT_EQ(fourDigitGames(dir).won, 0u);
+    }
+}
+
+// The desktop's request to keep the data counts the game as abandoned once; if the session goes
+// on after all, the rest of that game counts no more.
+TEST_F(SessionEndTest, TheDesktopsLogoutCountsTheGameInProgressOnce) {
+    play([](GameFixture& t) -> Script {
+        co_await t.startKnownGame();
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        t.ui.post(logout);
+        co_await t.ui.settled();
+        EXPECT_EQ(fourDigitGames(t.dir).played, 1u);
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3580");
+        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.ui.message(wellDone);
+        co_await t.closeMessage();
+    });
+    EXPECT_EQ(fourDigitGames(dir).played, 1u);
+    EXPECT_EQ(fourDigitGames(dir).won, 0u);
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -25,12 +28,19 @@ class NoWindowLeftOpen : public ::testing::EmptyTestEventListener {
 
 } // namespace
 
-// One QApplication serves every test; each test runs its own application object on it.
+// One QApplication serves every test; each test runs its own application object on it. The
+// games they play count in statistics of their own, never in those of whoever runs the tests.
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string pattern = (std::filesystem::temp_directory_path() / "zareduz-data-XXXXXX").string();
+    const std::filesystem::path data = ::mkdtemp(pattern.data());
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new NoWindowLeftOpen);
     UiDriver::setFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return status;
 }

@@ -23,6 +23,8 @@ HALL_OF_FAME = Once(
 BEST_SCORES = "Zareduz Best Scores dialog " + " ".join(
     "%d digits, %s: %d, Anonymous." % (digits, title, 3 if (digits, title) == (4, "Best") else 999)
     for digits in range(4, 11) for title in ("Best", "Very Good", "Good"))
+STATISTICS = ("Zareduz Statistics dialog A game counts once its first guess is scored; giving up"
+              " or leaving it ends a streak.")
 ABOUT = ("About zareduz dialog Zareduz Version 1.0 Free software under the MIT licence Written by"
          " the Zareduz developers Rules: man 6 zareduz.")
 
@@ -49,6 +51,14 @@ STEPS = [
     ("Return", [MAIN_WINDOW]),
     ("alt+g", ["New."]),
     ("b", [BEST_SCORES]),
+    ("Escape", [MAIN_WINDOW]),
+    # The statistics: each row is heard as one sentence, the row of the game's digit count
+    # first.
+    ("alt+g", ["New."]),
+    ("t", [STATISTICS, "Games by digit count:", "List with 7 items.",
+           Next("4 digits: 1 played, 1 won, best 3, average 3.0, current streak 1, longest"
+                " streak 1.")]),
+    ("Down", [Next("5 digits: not played yet.")]),
     ("Escape", [MAIN_WINDOW]),
     ("F1", [ABOUT]),
     ("Escape", [MAIN_WINDOW]),

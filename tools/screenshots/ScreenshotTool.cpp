@@ -6,6 +6,7 @@
 #include "res/BestScoresTemplate.h"
 #include "res/HallOfFameTemplate.h"
 #include "res/MainDialogTemplate.h"
+#include "stats/StatisticsFile.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
@@ -170,6 +171,23 @@ Script pictureTheWin(UiDriver& ui, QDialog* main) {
     ui.keyToFocus(Qt::Key_Return);
 }
 
+// Some weeks of games before the tour's, so that the statistics show more than one.
+void playedBefore(const std::filesystem::path& folder) {
+    constexpr std::uint32_t fourDigitWins[] = {5, 7, 6, 4, 8, 6, 5, 7, 6, 9, 6, 5, 7, 6};
+    StatisticsFile file(folder);
+    file.change([&fourDigitWins](Statistics& statistics) {
+        for (const std::uint32_t attempts : fourDigitWins) {
+            statistics.add({4, FinishedGame::End::Won, attempts, false});
+        }
+        statistics.add({4, FinishedGame::End::GivenUp, 0, false});
+        for (const std::uint32_t attempts : {9u, 11u, 8u}) {
+            statistics.add({5, FinishedGame::End::Won, attempts, false});
+        }
+        statistics.add({5, FinishedGame::End::Abandoned, 0, false});
+        statistics.add({6, FinishedGame::End::Won, 12, true});
+    });
+}
+
 Script tour(UiDriver& ui) {
     QDialog* main = UiDriver::activeDialog();
     co_await pictureTheMainWindow(ui, main);
@@ -202,6 +220,9 @@ int main(int argc, char** argv) {
     variant = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QDir().mkpath(folder);
     const TempDir scores;
+    // The player's statistics with a history behind the game the tour wins.
+    ::setenv("XDG_DATA_HOME", (scores.path() / "data").c_str(), 1);
+    playedBefore(scores.path() / "data" / GameApp::program);
     GameApp app;
     UiDriver ui;
     return ui.play(app, tour);

@@ -1,7 +1,7 @@
 #include "platform/dialog/side/SideWindow.h"
 
+#include "platform/dialog/Placement.h"
 #include "platform/dialog/QtText.h"
-#include "platform/dialog/side/Placement.h"
 
 #include <QKeySequence>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/dialog/side/Placement.h"
+#include "platform/dialog/Placement.h"
 
 #include <algorithm>
 #include <optional>
