@@ -69,8 +69,12 @@ STEPS = [
                 "The computer picks a secret of 4 to 10 digits; find it."]),
     ("Down", ["in as few attempts as you can."]),
     ("Escape", [MAIN_WINDOW]),
-    # Giving up tells the secret; the keyboard stays on the button that starts the next game.
+    # The coach's hint opens the log, which takes the keyboard, and is heard once it is known.
     ("ctrl+n", []),
+    ("ctrl+h", ["Guesses.", "list.",
+                "notification Hint: try 0012 (leaves 1597.3 secrets on average)"]),
+    ("Escape", [MAIN_WINDOW]),
+    # Giving up tells the secret; the keyboard stays on the button that starts the next game.
     ("ctrl+g", ["The secret was 3580."]),
     ("Return", [MAIN_WINDOW]),
 ]
