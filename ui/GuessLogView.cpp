@@ -70,8 +70,9 @@ std::string footOf(const GuessLog& log, bool countingShown) {
 GuessLogView::GuessLogView() : list_(guessLog::look) {
 }
 
+// Its key closes the log the player sees in front; a log behind another window comes forward.
 void GuessLogView::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
-    if (list_.isOpen()) {
+    if (list_.isInFront()) {
         list_.close();
     } else {
         beside.openBeside(list_, keepInSight);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -151,6 +152,86 @@ TEST_F(GuessLogTest, NeverCoversTheFieldTheButtonOrTheCountersOnCommonScreens) {
             EXPECT_GE(placed.width(), narrowest) << at.toStdString();
             EXPECT_EQ(placed.top(), centred.top()) << at.toStdString();
         }
+    });
+}
+
+// Both side windows open: apart from each other and from what must stay in sight, on the
+// screens from 1024 x 768 up, and on 1920 x 1080 at scale 1.5 and 2. The sizes are the real
+// windows' own; so is the placement of the two real windows on the test's screen.
+TEST_F(GuessLogTest, TwoSideWindowsNeverCoverEachOtherOrTheGameOnCommonScreens) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.ui.settled();
+        // At the screen's left edge, the room on the right takes one side window beside another.
+        t.ui.post([&t] { t.window->move(t.window->screen()->availableGeometry().topLeft()); });
+        co_await t.ui.settled();
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the main to be active");
+        t.ui.chooseMenu(t.window, "&Help", "How to &Play");
+        co_await t.ui.window("Zareduz How to Play");
+        QWidget* rules = UiDriver::windowTitled("Zareduz How to Play");
+        const QRect main = t.window->frameGeometry();
+        const QRect clear = t.keepClear();
+        EXPECT_FALSE(rules->frameGeometry().intersects(t.logWindow()->frameGeometry()));
+        EXPECT_FALSE(rules->frameGeometry().intersects(clear));
+        EXPECT_TRUE(t.logWindow()->isVisible()) << "the rules opened beside it, not over it";
+
+        const auto narrowest = [](QWidget* w) {
+            return w->minimumWidth() + w->frameGeometry().width() - w->geometry().width();
+        };
+        const QSize log = t.logWindow()->frameGeometry().size();
+        const QSize text = rules->frameGeometry().size();
+        for (const QSize screenSize : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
+                                       QSize(1280, 720), QSize(960, 540)}) {
+            const std::string at =
+                std::to_string(screenSize.width()) + "x" + std::to_string(screenSize.height());
+            const QRect screen(QPoint(0, 0), screenSize);
+            QRect centred(QPoint(0, 0), main.size());
+            centred.moveCenter(screen.center());
+            const QRect keepClear = clear.translated(centred.topLeft() - main.topLeft());
+            const QRect first =
+                Placement::beside(centred, log, narrowest(t.logWindow()), screen, keepClear);
+            const QRect taken[] = {first};
+            const QRect second =
+                Placement::beside(centred, text, narrowest(rules), screen, keepClear, taken);
+            EXPECT_FALSE(first.intersects(second)) << at;
+            for (const QRect& placed : {first, second}) {
+                EXPECT_FALSE(placed.intersects(keepClear)) << at;
+                EXPECT_TRUE(screen.contains(placed)) << at;
+            }
+        }
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.ui.until([rules] { return !rules->isVisible(); }, "the rules to close");
+    });
+}
+
+// The side windows belong to the main window as its dialogs do, so that the window manager keeps
+// them above it: a click into a maximised main window does not hide them.
+TEST_F(GuessLogTest, StaysAboveAMaximisedMainWindowAndComesForwardByItsKey) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.ui.settled();
+        t.ui.post([&t] { t.window->showMaximized(); });
+        co_await t.ui.until([&t] { return t.window->isMaximized(); }, "the window maximised");
+        co_await t.ui.settled();
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        QWidget* log = t.logWindow();
+        EXPECT_EQ(log->windowHandle()->transientParent(), t.window->windowHandle());
+        EXPECT_FALSE(log->frameGeometry().intersects(t.keepClear()));
+        QWidget* guess = UiDriver::control(t.window, MainId::Guess);
+        t.ui.clickAt(t.window, guess->mapTo(t.window, guess->rect().center()), Qt::LeftButton);
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the main to be active");
+        EXPECT_TRUE(log->isVisible());
+        // Behind the main window's keyboard, Ctrl+L brings the log forward; in front, it closes.
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log to come forward");
+        EXPECT_EQ(QApplication::focusWidget(), t.list());
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.ui.until([log] { return !log->isVisible(); }, "the log to close");
     });
 }
 

@@ -90,6 +90,11 @@ TEST_F(OneGamePerFolderTest, ASecondStartBringsTheRunningGameToTheFrontAndEndsWi
         co_await t.mainInFront();
         EXPECT_EQ(UiDriver::activeDialog(), t.window) << "no second main window";
         EXPECT_EQ(filesIn(t.dir.path()), onlyTheScores) << "the lock lies elsewhere";
+        // The log, open behind the main window, comes forward first; then its key closes it.
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.ui.until(
+            [] { return UiDriver::windowTitled("Zareduz Guess Log")->isActiveWindow(); },
+            "the log to come forward");
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.until(
             [] { return !UiDriver::windowTitled("Zareduz Guess Log")->isVisible(); },

@@ -7,17 +7,39 @@
 #include <QScreen>
 #include <QShortcut>
 
-SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys) : owner_(&owner) {
+#include <vector>
+
+SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
+    : QDialog(owner.window()), owner_(&owner) {
     setWindowTitle(QtText::fromBytes(caption));
     if (keys != nullptr) {
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
                 this, &QWidget::close);
     }
-    connect(&owner, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void SideWindow::openBeside(const QRect& keepClear) {
+    if (!isVisible()) {
+        place(keepClear);
+        show();
+    }
+    toFront();
+}
+
+void SideWindow::toFront() {
+    raise();
+    activateWindow();
+    takeFocus();
+}
+
+void SideWindow::place(const QRect& keepClear) {
     const QWidget& main = *owner_->window();
+    std::vector<QRect> taken;
+    for (const SideWindow* other : main.findChildren<SideWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible()) {
+            taken.push_back(other->frameGeometry());
+        }
+    }
     const QScreen* screen = main.screen();
     const QRect available =
         screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), main.size());
@@ -27,14 +49,10 @@ void SideWindow::openBeside(const QRect& keepClear) {
     const QRect inner = main.geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QRect placed =
-        Placement::beside(outer, QSize(wantedWidth_, inner.height()).grownBy(frame),
-                          minimumWidth() + frame.left() + frame.right(), available, keepClear);
+    const QRect placed = Placement::beside(
+        outer, QSize(wantedWidth_, inner.height()).grownBy(frame),
+        minimumWidth() + frame.left() + frame.right(), available, keepClear, taken);
     setGeometry(placed.marginsRemoved(frame));
-    show();
-    raise();
-    activateWindow();
-    takeFocus();
 }
 
 void SideWindow::done(int result) {

@@ -4,9 +4,10 @@
 #include <QPointer>
 
 // A modeless window of its own beside a dialog's window, so that the desktop and screen readers
-// treat it as a dialog: a caption and a close box, closed by Escape and by its keys. It has no
-// parent window: a window manager keeps a child above its parent and may hand it the keyboard,
-// and the owner must be able to come to the front over it. It goes when its owner goes.
+// treat it as a dialog: a caption and a close box, closed by Escape and by its keys. Its owner's
+// window is its parent, so that the window manager keeps it above the owner, as it keeps a
+// dialog: a click into the owner, even a maximised one, never hides it. It goes when its owner
+// goes.
 class SideWindow : public QDialog {
 public:
     // keys close it besides Escape, as in "Ctrl+L"; none for nullptr.
@@ -14,7 +15,9 @@ public:
 
     QWidget* owner() const { return owner_; }
     // Shows it beside its owner where there is room, else at the screen's edge but never over
-    // keepClear (global coordinates), level with the owner and with the keyboard.
+    // keepClear (global coordinates) nor over the owner's other side windows, level with the
+    // owner and with the keyboard. One already open comes to the front with the keyboard, where
+    // it is.
     void openBeside(const QRect& keepClear);
 
 protected:
@@ -26,6 +29,9 @@ protected:
     void done(int result) override;
 
 private:
+    void place(const QRect& keepClear);
+    void toFront();
+
     QPointer<QWidget> owner_;
     int wantedWidth_ = 0;
 };

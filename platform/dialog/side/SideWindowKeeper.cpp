@@ -20,6 +20,10 @@ bool SideWindowKeeper::isOpen() const {
     return kept_->window != nullptr && kept_->window->isVisible();
 }
 
+bool SideWindowKeeper::isInFront() const {
+    return isOpen() && kept_->window->isActiveWindow();
+}
+
 void SideWindowKeeper::openBeside(QWidget& owner, const QRect& keepClear) {
     if (kept_->window == nullptr || kept_->window->owner() != &owner) {
         delete kept_->window;

@@ -17,8 +17,10 @@ public:
     SideWindowKeeper& operator=(const SideWindowKeeper&) = delete;
 
     bool isOpen() const;
+    // Open and the window with the keyboard.
+    bool isInFront() const;
     // Opens, or brings to the front, beside owner, never over keepClear (global coordinates),
-    // with the keyboard. The owner does not move, and stays free to come to the front over it.
+    // with the keyboard. The owner does not move; the window stays above it.
     void openBeside(QWidget& owner, const QRect& keepClear) override;
     void close();
 
