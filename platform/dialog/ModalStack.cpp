@@ -96,6 +96,13 @@ void ModalStack::bringToFront() {
 
 namespace {
 
+// A box in the font of the program's dialogs, not the desktop's: it then has one size everywhere.
+void useDialogFont(QMessageBox& box) {
+    if (!running().empty()) {
+        box.setFont(running().front().window->font());
+    }
+}
+
 // A box over a window that is not on screen yet, such as one still being set up, would open
 // where that window stands before it is placed; with no owner it opens centred on the screen.
 QWidget* shownOwner(QWidget* parent) {
@@ -108,6 +115,7 @@ void ModalStack::messageBox(QWidget* parent, const QString& text, const QString&
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, shownOwner(parent));
     // A path or a name in the text may hold anything, markup and links included.
     box.setTextFormat(Qt::PlainText);
+    useDialogFont(box);
     const Entry entry(box);
     exec(box);
 }
@@ -117,6 +125,7 @@ bool ModalStack::question(QWidget* parent, const QString& text, const QString& c
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, shownOwner(parent));
     // Plain text: a sentence is never taken for markup.
     box.setTextFormat(Qt::PlainText);
+    useDialogFont(box);
     QPushButton* yes = box.addButton(confirm, QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(keep, QMessageBox::RejectRole);
     box.setDefaultButton(no);

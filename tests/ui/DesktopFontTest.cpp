@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -85,11 +86,22 @@ Script tour(UiDriver& ui, QStringList& lines) {
     for (const MenuDialog& dialog : menuDialogs) {
         co_await describeFromMenu(ui, main, dialog, lines);
     }
+    // The windows beside the game, in the dialogs' font too.
+    for (const auto& [item, caption] : {std::pair{"How to &Play", "Zareduz How to Play"}}) {
+        ui.chooseMenu(main, "&Help", item);
+        co_await ui.window(caption);
+        co_await ui.settled();
+        describe(qobject_cast<QDialog*>(UiDriver::windowTitled(caption)), lines);
+        ui.keyToFocus(Qt::Key_Escape);
+        co_await ui.until([main] { return main->isActiveWindow(); }, "the main window");
+    }
     co_await winKnownGame(ui, main, "3580");
     co_await ui.settled();
     describe(UiDriver::activeDialog(), lines);
     ui.keyToFocus(Qt::Key_Escape);
     co_await ui.dialog("zareduz");
+    co_await ui.settled();
+    describe(qobject_cast<QDialog*>(QApplication::activeModalWidget()), lines);
     ui.keyToFocus(Qt::Key_Return);
     co_await ui.until([main] { return UiDriver::activeDialog() == main; }, "the main window");
 }

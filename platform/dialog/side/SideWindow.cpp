@@ -12,6 +12,8 @@
 SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     : QDialog(owner.window()), owner_(&owner) {
     setWindowTitle(QtText::fromBytes(caption));
+    // The owner's font, whatever the desktop's is, so that the window has one size everywhere.
+    setFont(owner.window()->font());
     if (keys != nullptr) {
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
                 this, &QWidget::close);
