@@ -249,7 +249,7 @@ TEST_F(OneGamePerFolderTest, EveryPathToTheScoresLeadsToTheRunningGame) {
             EXPECT_TRUE(t.window->isActiveWindow());
         });
         if (path.needsRoot) {
-            std::system(("umount " + other.path().string()).c_str());
+            EXPECT_EQ(std::system(("umount " + other.path().string()).c_str()), 0);
         }
     }
 }
