@@ -570,3 +570,38 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
                             "3580"));
     });
 }
+
+// Whatever opens the game and the log, and in whatever order, the digits typed next make the
+// guess: none is lost to a window that took the keyboard or to a key that did nothing.
+TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key ctrlN{Qt::Key_N, Qt::ControlModifier};
+    const Key ctrlL{Qt::Key_L, Qt::ControlModifier};
+    const Key f2{Qt::Key_F2, Qt::NoModifier};
+    const std::vector<std::pair<const char*, std::vector<Key>>> orders = {
+        {"Ctrl+N, Ctrl+L", {ctrlN, ctrlL}},
+        {"Ctrl+L, Ctrl+N", {ctrlL, ctrlN}},
+        {"Ctrl+L, F2", {ctrlL, f2}},
+        {"F2, Ctrl+L, Ctrl+L", {f2, ctrlL, ctrlL}},
+        {"Ctrl+N, Ctrl+L, Ctrl+N", {ctrlN, ctrlL, ctrlN}},
+    };
+    for (const auto& [what, keys] : orders) {
+        SCOPED_TRACE(what);
+        play([&keys = keys](GameFixture& g) -> Script {
+            auto& t = static_cast<GuessLogTest&>(g);
+            co_await t.ui.settled();
+            for (const Key& key : keys) {
+                t.ui.keyToFocus(key.key, key.modifiers);
+            }
+            for (const char digit : std::string("0853")) {
+                t.ui.keyToFocus(Qt::Key_0 + (digit - '0'));
+            }
+            // A digit lost leaves the guess short of four, and no attempt is scored.
+            co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+            t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
+        });
+    }
+}
