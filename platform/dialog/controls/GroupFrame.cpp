@@ -1,5 +1,7 @@
 #include "platform/dialog/controls/GroupFrame.h"
 
+#include "platform/dialog/controls/ReadableColours.h"
+
 #include <QPainter>
 
 GroupFrame::GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
@@ -15,7 +17,7 @@ void GroupFrame::paintEvent(QPaintEvent*) {
     // An etched line: a shadow line with a light line just below and to the right of it.
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(ReadableColours::darkEdge(palette()).value_or(palette().color(QPalette::Mid)));
     painter.drawRect(frame);
     if (title().isEmpty()) {
         return;

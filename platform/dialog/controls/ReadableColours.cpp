@@ -48,3 +48,13 @@ QColor ReadableColours::standingOut(const QColor& from, const QColor& toward,
     }
     return chosen;
 }
+
+std::optional<QColor> ReadableColours::darkEdge(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    if (window.lightnessF() >= 0.5) {
+        return std::nullopt;
+    }
+    // A margin keeps a smoothed curve's pixels above the line too.
+    return standingOut(palette.color(QPalette::Mid), palette.color(QPalette::WindowText), window,
+                       minimumEdgeContrast + 0.5);
+}
