@@ -62,6 +62,7 @@ TEST_F(SessionEndTest, ASignalWithTheHallOfFameOpenStoresTheTypedNameAndEndsAsTh
         ASSERT_TRUE(game.waitForEnd());
         EXPECT_EQ(game.status(), 128 + c.signal);
         EXPECT_EQ(bestOfFour(), GameFixture::recordOf(1, c.name, c.rest));
+        EXPECT_EQ(runtime.sockets(), 0) << "the socket goes with the game, at a signal too";
     }
 }
 
