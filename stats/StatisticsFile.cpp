@@ -1,5 +1,6 @@
 #include "stats/StatisticsFile.h"
 
+#include "platform/file/EnvironmentPath.h"
 #include "platform/file/File.h"
 #include "platform/file/FileError.h"
 #include "platform/file/ProcessLock.h"
@@ -11,12 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::filesystem::path absoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/' ? std::filesystem::path(value)
-                                               : std::filesystem::path();
-}
 
 bool anythingAt(const std::filesystem::path& path) {
     struct stat info {};
@@ -30,11 +25,11 @@ std::string suffixed(const std::filesystem::path& path, const char* suffix) {
 } // namespace
 
 std::optional<std::filesystem::path> StatisticsFile::folderFor(const std::string& program) {
-    if (const std::filesystem::path data = absoluteFromEnvironment("XDG_DATA_HOME");
+    if (const std::filesystem::path data = EnvironmentPath::absolute("XDG_DATA_HOME");
         !data.empty()) {
         return data / program;
     }
-    if (const std::filesystem::path home = absoluteFromEnvironment("HOME"); !home.empty()) {
+    if (const std::filesystem::path home = EnvironmentPath::absolute("HOME"); !home.empty()) {
         return home / ".local" / "share" / program;
     }
     return std::nullopt;

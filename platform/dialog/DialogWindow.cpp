@@ -86,12 +86,9 @@ void DialogWindow::placeBeside(const QWidget& other, const QRect& keepClear) {
     const QScreen* screen = other.screen();
     const QRect available =
         screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), other.size());
-    const QRect outer = other.frameGeometry();
-    const QRect inner = other.geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QSize framed = size().grownBy(frame);
-    const QRect placed = Placement::beside(outer, framed, framed.width(), available, keepClear);
+    const QSize framed = size().grownBy(frameOf(other));
+    const QRect placed =
+        Placement::beside(other.frameGeometry(), framed, framed.width(), available, keepClear);
     move(placed.topLeft());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/file/PrivateFolder.h"
 
+#include "platform/file/EnvironmentPath.h"
 #include "platform/file/FileError.h"
 
 #include <cerrno>
@@ -9,12 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::filesystem::path absoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/' ? std::filesystem::path(value)
-                                               : std::filesystem::path();
-}
 
 // Opens the folder, made when missing, as the user's alone; returns the descriptor or throws.
 int openPrivate(const std::filesystem::path& path) {
@@ -50,7 +45,7 @@ int openPrivate(const std::filesystem::path& path) {
 
 PrivateFolder::PrivateFolder(const std::string& program) {
     // The desktop's own folder for such files: the user's alone, and emptied at logout.
-    const std::filesystem::path runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR");
+    const std::filesystem::path runtime = EnvironmentPath::absolute("XDG_RUNTIME_DIR");
     if (!runtime.empty()) {
         try {
             fd_ = openPrivate(runtime / program);
@@ -60,7 +55,7 @@ PrivateFolder::PrivateFolder(const std::string& program) {
             // A runtime folder that is missing, read-only or not the user's: the next place.
         }
     }
-    std::filesystem::path temp = absoluteFromEnvironment("TMPDIR");
+    std::filesystem::path temp = EnvironmentPath::absolute("TMPDIR");
     if (temp.empty()) {
         temp = "/tmp";
     }

@@ -15,15 +15,9 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 mkdir -p "$home/.config/gtk-3.0"
 printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$home/.config/gtk-3.0/settings.ini"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
-xvfb=$!
-tries=0
-while [ ! -s "$home/display" ]; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] && kill -0 "$xvfb" 2>/dev/null || { echo "gnome-desktop: Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$home"
 # The program's status is the script's; the trap cleans up either way.
-env HOME="$home" DISPLAY=":$(cat "$home/display")" XDG_CURRENT_DESKTOP=GNOME \
+env HOME="$home" DISPLAY="$display" XDG_CURRENT_DESKTOP=GNOME \
     QT_QPA_PLATFORMTHEME=gtk3 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" NO_AT_BRIDGE=1 \
     "$@"

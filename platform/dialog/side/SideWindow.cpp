@@ -1,6 +1,7 @@
 #include "platform/dialog/side/SideWindow.h"
 
 #include "platform/dialog/Placement.h"
+#include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
 
 #include <QKeySequence>
@@ -45,14 +46,10 @@ void SideWindow::place(const QRect& keepClear) {
     const QScreen* screen = main.screen();
     const QRect available =
         screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), main.size());
-    // Placed by frames, shown by client areas: both windows wear the same frame, and a frame
-    // that is not on screen yet has no known size.
-    const QRect outer = main.frameGeometry();
-    const QRect inner = main.geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Both windows wear the same frame.
+    const QMargins frame = frameOf(main);
     const QRect placed = Placement::beside(
-        outer, QSize(wantedWidth_, inner.height()).grownBy(frame),
+        main.frameGeometry(), QSize(wantedWidth_, main.height()).grownBy(frame),
         minimumWidth() + frame.left() + frame.right(), available, keepClear, taken);
     setGeometry(placed.marginsRemoved(frame));
 }
