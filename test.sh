@@ -41,11 +41,12 @@ build_and_test() { # FOLDER CMAKE_OPTION...: builds, then runs the build's tests
 
 # The count runs on a thread of its own. ThreadSanitizer over the engine's tests and the window
 # tests that count (the others start processes, which it does not follow after a fork).
+# The count's brute-force comparisons by digit count start no thread and take minutes here.
 threads() {
     build tsan -DCMAKE_BUILD_TYPE=Debug -DZAREDUZ_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread \
         -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread &&
         TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan/qt.supp" \
-            build/check-tsan/tests/core_tests &&
+            build/check-tsan/tests/core_tests --gtest_filter='-OneToSix/*' &&
         TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan/qt.supp" \
             build/check-tsan/tests/ui_tests \
             --gtest_filter='WorkerTest.*:GuessLogTest.*:KeepingTheGameTest.*:AnnouncementsAndKeysTest.*'
