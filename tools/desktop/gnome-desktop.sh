@@ -2,7 +2,7 @@
 # Runs a program as on GNOME's desktop under Debian: Qt's gtk3 platform theme, with Cantarell 11
 # as the desktop font, in a home of its own. GTK reads its settings through an X server (Xvfb);
 # the program itself draws offscreen unless QT_QPA_PLATFORM says otherwise.
-#   tools/desktop/gnome-desktop.sh PROGRAM [ARGUMENT...]
+#   [GNOME_DARK=1] tools/desktop/gnome-desktop.sh PROGRAM [ARGUMENT...]
 # Needs: xvfb qt6-gtk-platformtheme fonts-cantarell.
 set -eu
 home=$(mktemp -d)
@@ -15,6 +15,8 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 mkdir -p "$home/.config/gtk-3.0"
 printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$home/.config/gtk-3.0/settings.ini"
+# GNOME_DARK=1: the dark style, Adwaita-dark.
+[ "${GNOME_DARK:-0}" = 0 ] || printf 'gtk-application-prefer-dark-theme=1\n' >>"$home/.config/gtk-3.0/settings.ini"
 . "$(dirname "$0")/xvfb.sh"
 start_xvfb "$home"
 # The program's status is the script's; the trap cleans up either way.

@@ -34,10 +34,22 @@ QString folder;
 std::chrono::milliseconds hold{0};
 QString variant;
 
-// The dialogs whose look a variant of the desktop may change.
-// The small screen only shows where the guess log goes.
-constexpr const char* inVariants[] = {"main-idle", "best-scores", "hall-of-fame", "about"};
+// The pictures each variant of the desktop saves: the dialogs whose look it may change, and
+// where the windows beside the game go on its screen.
+struct Variant {
+    const char* name;
+    std::span<const char* const> pictures;
+};
+constexpr const char* onGnome[] = {"main-idle", "best-scores", "hall-of-fame", "about"};
+constexpr const char* atScale2[] = {"main-idle", "best-scores", "hall-of-fame", "about",
+                                    "guess-log"};
 constexpr const char* onSmallScreen[] = {"guess-log-on-screen"};
+constexpr const char* onWideScreen[] = {"both-beside-on-screen"};
+constexpr const char* inTheDark[] = {"settings", "main-playing"};
+constexpr Variant variants[] = {
+    {"gnome", onGnome},     {"scale2", atScale2}, {"small", onSmallScreen},
+    {"wide", onWideScreen}, {"dark", inTheDark},
+};
 
 // Keeps the window on screen for a while, so that another program can look at it.
 UiDriver::Until holdOn(UiDriver& ui) {
@@ -45,13 +57,22 @@ UiDriver::Until holdOn(UiDriver& ui) {
     return ui.until([end] { return std::chrono::steady_clock::now() >= end; }, "the hold");
 }
 
+// Whether the variant run saves the picture; the plain run saves every one.
+bool wanted(const char* name) {
+    if (variant.isEmpty()) {
+        return true;
+    }
+    for (const Variant& v : variants) {
+        if (variant == v.name) {
+            return std::any_of(v.pictures.begin(), v.pictures.end(),
+                               [name](const char* one) { return qstrcmp(name, one) == 0; });
+        }
+    }
+    return false;
+}
+
 void saveImage(const char* name, const QPixmap& picture) {
-    const std::span<const char* const> shown = variant == "small"
-                                                   ? std::span<const char* const>(onSmallScreen)
-                                                   : std::span<const char* const>(inVariants);
-    if (!variant.isEmpty() && std::none_of(shown.begin(), shown.end(), [name](const char* one) {
-            return qstrcmp(name, one) == 0;
-        })) {
+    if (!wanted(name)) {
         return;
     }
     const QString path =
@@ -61,6 +82,22 @@ void saveImage(const char* name, const QPixmap& picture) {
         std::exit(1);
     }
     std::printf("%s\n", qPrintable(path));
+}
+
+// The screen as the player sees it: the windows on show where they stand, on black. Composed
+// here, since the offscreen screen also keeps what hidden windows drew.
+QPixmap screenPicture() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap picture(screen->geometry().size());
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            painter.drawPixmap(window->geometry().topLeft() - screen->geometry().topLeft(),
+                               window->grab());
+        }
+    }
+    return picture;
 }
 
 // The active modal window.
@@ -146,9 +183,29 @@ Script pictureBesideMain(UiDriver& ui, QDialog* main, std::function<void()> open
     saveImage(picture, both);
     // For a variant, the whole screen as well, to show where the window went on it.
     if (!variant.isEmpty()) {
-        saveImage(QString("%1-on-screen").arg(picture).toUtf8().constData(),
-                  QGuiApplication::primaryScreen()->grabWindow(0));
+        saveImage(QString("%1-on-screen").arg(picture).toUtf8().constData(), screenPicture());
     }
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await backTo(ui, main);
+}
+
+// The guess log and How to Play open at once, on the whole screen.
+Script pictureBothBeside(UiDriver& ui, QDialog* main) {
+    if (!wanted("both-beside-on-screen")) {
+        co_return;
+    }
+    ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+    co_await ui.window("Zareduz Guess Log");
+    ui.post([main] { main->activateWindow(); });
+    co_await backTo(ui, main);
+    ui.chooseMenu(main, "&Help", "How to &Play");
+    co_await ui.window("Zareduz How to Play");
+    co_await ui.settled();
+    saveImage("both-beside-on-screen", screenPicture());
+    ui.keyToFocus(Qt::Key_Escape);
+    co_await backTo(ui, main);
+    ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+    co_await ui.window("Zareduz Guess Log");
     ui.keyToFocus(Qt::Key_Escape);
     co_await backTo(ui, main);
 }
@@ -197,6 +254,7 @@ Script tour(UiDriver& ui) {
     co_await pictureBesideMain(
         ui, main, [&ui, main] { ui.chooseMenu(main, "&Help", "How to &Play"); },
         "Zareduz How to Play", "how-to-play");
+    co_await pictureBothBeside(ui, main);
     co_await pictureTheWin(ui, main);
     // The dialogs of the menu, each opened, pictured and closed with Escape.
     for (const MenuDialog& dialog : menuDialogs) {
