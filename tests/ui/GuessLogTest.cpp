@@ -4,8 +4,10 @@
 
 #include "engine/count/SecretCounter.h"
 #include "platform/dialog/Placement.h"
+#include "platform/dialog/controls/ReadableColours.h"
 #include "ui/ResultText.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -604,4 +606,51 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
             t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
         });
     }
+}
+
+namespace {
+
+// The contrast of a row's text with its background, from the pixels drawn: the background is
+// the row's commonest colour, the text the pixel that stands out from it most.
+double rowContrast(QAbstractItemView* view, const QModelIndex& row) {
+    const QRect place = view->visualRect(row).united(
+        view->visualRect(row.siblingAtColumn(view->model()->columnCount() - 1)));
+    const QImage image = view->viewport()->grab(place).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const QColor background = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                  return a.second < b.second;
+                              })->first;
+    double best = 1;
+    for (const auto& [pixel, count] : counts) {
+        best = std::max(best, ReadableColours::contrast(QColor(pixel), background));
+    }
+    return best;
+}
+
+} // namespace
+
+TEST_F(GuessLogTest, TheSelectedRowIsReadableInALightAndADarkPalette) {
+    inLightAndDark([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startKnownGame();
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        co_await t.ui.settled();
+        auto* view = t.logWindow()->findChild<QAbstractItemView*>();
+        EXPECT_GE(rowContrast(view, view->currentIndex()), ReadableColours::minimumContrast)
+            << "with the keyboard";
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the main to be active");
+        co_await t.ui.settled();
+        EXPECT_GE(rowContrast(view, view->currentIndex()), ReadableColours::minimumContrast)
+            << "without it";
+        t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
+    });
 }

@@ -3,6 +3,7 @@
 #include "platform/dialog/Placement.h"
 #include "platform/dialog/QtGeometry.h"
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/controls/ReadableColours.h"
 
 #include <QKeySequence>
 #include <QScreen>
@@ -15,10 +16,26 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     setWindowTitle(QtText::fromBytes(caption));
     // The owner's font, whatever the desktop's is, so that the window has one size everywhere.
     setFont(owner.window()->font());
+    setPalette(readableSelection(palette()));
     if (keys != nullptr) {
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
                 this, &QWidget::close);
     }
+}
+
+// The selected row's text stands out from its highlight as body text must, active or not: the
+// styles' highlights behind white text often reach only 3:1. The margin covers the style's
+// lighter shades of the highlight and the smoothed edges of small text.
+QPalette SideWindow::readableSelection(QPalette palette) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        const QColor away = text.lightnessF() > 0.5 ? Qt::black : Qt::white;
+        palette.setColor(group, QPalette::Highlight,
+                         ReadableColours::standingOut(highlight, away, text,
+                                                      ReadableColours::minimumContrast + 1.0));
+    }
+    return palette;
 }
 
 void SideWindow::openBeside(const QRect& keepClear) {

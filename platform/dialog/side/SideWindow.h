@@ -29,6 +29,7 @@ protected:
     void done(int result) override;
 
 private:
+    static QPalette readableSelection(QPalette palette);
     void place(const QRect& keepClear);
     void toFront();
 
