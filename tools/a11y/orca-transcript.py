@@ -66,8 +66,8 @@ STEPS = [
     ("Down", ["How to Play."]),
     # How to Play: a read-only text that Orca reads line by line, as it wraps on screen.
     ("Return", ["Zareduz How to Play dialog.", "How to Play read only text.",
-                "The computer picks a secret of 4 to 10 digits; find it."]),
-    ("Down", ["in as few attempts as you can."]),
+                "The computer picks a secret of 4 to 10 digits;"]),
+    ("Down", ["find it in as few attempts as you can."]),
     ("Escape", [MAIN_WINDOW]),
     # The coach's hint opens the log, which takes the keyboard, and is heard once it is known.
     ("ctrl+n", []),
