@@ -88,11 +88,7 @@ void GuessLogView::observe(GameEvent event, const GameState& game) {
     } else {
         show();
     }
-    // A scored guess asks for its count; after any other event only a count still wanted
-    // goes on, and requestCount drops the rest.
-    if (event == GameEvent::GuessScored || !log_.countPending()) {
-        requestCount();
-    }
+    requestCount();
     followCoach(event, game);
 }
 
@@ -136,37 +132,48 @@ void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
                 });
 }
 
+// One count at a time, the one the log waits for most; the next is asked for once it is in.
 void GuessLogView::requestCount() {
     auto request = log_.countRequest();
     if (!request) {
         worker_.cancel();
+        asked_.reset();
         return;
     }
+    const Asked asked{request->version, request->row};
+    if (asked_ == asked) {
+        return;
+    }
+    asked_ = asked;
     // The job reads only its own copy of the record; its result is applied here.
     worker_.post([this, request = std::move(*request)]() -> Worker::Result {
         const std::uint64_t possible = SecretCounter::count(request.digitCount, request.record);
-        return [this, version = request.version, possible] {
-            counted(version, possible);
+        return [this, version = request.version, row = request.row, possible] {
+            counted(version, row, possible);
         };
     });
 }
 
-void GuessLogView::counted(std::uint64_t version, std::uint64_t possible) {
-    if (!log_.settle(version, possible)) {
-        return;
+void GuessLogView::counted(std::uint64_t version, std::size_t row, std::uint64_t possible) {
+    asked_.reset();
+    const bool latest = log_.countPending() && row + 1 == log_.entries().size();
+    if (log_.settle(version, row, possible) && latest) {
+        countingShown_ = false;
+        list_.setStatus(foot());
+        if (counted_) {
+            counted_();
+        }
     }
-    countingShown_ = false;
-    list_.setStatus(foot());
-    if (counted_) {
-        counted_();
-    }
+    requestCount();
 }
 
 void GuessLogView::countNow() {
     if (log_.settleCount()) {
         worker_.cancel();
+        asked_.reset();
         countingShown_ = false;
         list_.setStatus(foot());
+        requestCount();
     }
 }
 
