@@ -54,6 +54,8 @@ private:
     void requestCount();
     void followCoach(GameEvent event, const GameState& game);
     void counted(std::uint64_t version, std::size_t row, std::uint64_t possible);
+    // A row's count in its cell and its sentence, once it has arrived.
+    void showCount(std::size_t row);
     std::string foot() const;
 
     GuessLog log_;
