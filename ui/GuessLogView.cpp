@@ -247,5 +247,5 @@ void GuessLogView::show() {
     for (std::size_t row = 0; row < log_.entries().size(); ++row) {
         rows.push_back(rowOf(log_, row));
     }
-    list_.setRows(std::move(rows), foot());
+    list_.setRows(rows, foot());
 }

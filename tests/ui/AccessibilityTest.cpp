@@ -275,10 +275,13 @@ TEST_F(AccessibilityTest, TheGuessLogIsATableWhoseRowsAreReadAsSentences) {
             },
             "the first row's count");
         EXPECT_EQ(QAccessible::queryAccessibleInterface(log)->role(), QAccessible::Dialog);
+        const std::string second = R"(Cell "Attempt 2: 3581, 3 bulls, 0 cows, )"
+                                   R"(could not be the secret, 1 still possible")";
+        const std::string status = "StaticText \"Game in progress. Secrets still possible:"
+                                   "\u00A01\n\u00D7 could not be the secret\"";
         std::vector<std::string> expected = {
             R"(Cell "Attempt 1: 0853, 0 bulls, 4 cows, 9 still possible")",
-            R"(Cell "Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret, )"
-            R"(1 still possible")",
+            second,
             R"(ColumnHeader "Attempt")",
             R"(ColumnHeader "Bulls")",
             R"(ColumnHeader "Cows")",
@@ -287,8 +290,7 @@ TEST_F(AccessibilityTest, TheGuessLogIsATableWhoseRowsAreReadAsSentences) {
             R"(Pane "")",
             R"(RowHeader "")",
             R"(RowHeader "")",
-            "StaticText \"Game in progress. Secrets still possible:\u00A01\n"
-            "\u00D7 could not be the secret\"",
+            status,
             R"(Table "Guesses")",
         };
         expected.insert(expected.begin(), 8, R"(Cell "")");

@@ -580,6 +580,9 @@ TEST_F(GuessLogTest, AtItsNarrowestTheLogShowsEveryColumnOfTenDigitGuessesWhole)
         EXPECT_TRUE(table->verticalScrollBar()->isVisible()) << "more rows than it shows";
         EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
         EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        const QModelIndex newest = table->model()->index(23, 0);
+        EXPECT_EQ(table->currentIndex(), newest) << "the newest row current";
+        EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(newest))) << "in sight";
         const QFontMetrics cells = table->fontMetrics();
         const QFontMetrics titles = table->horizontalHeader()->fontMetrics();
         const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
@@ -600,7 +603,7 @@ namespace {
 // The system's locale for as long as it lives, as the desktop of a player who chose it has it.
 class SystemLocale : public QSystemLocale {
 public:
-    explicit SystemLocale(QLocale locale) : locale_(std::move(locale)) {}
+    explicit SystemLocale(const QLocale& locale) : locale_(locale) {}
     QVariant query(QueryType, QVariant) const override { return {}; }
     QLocale fallbackLocale() const override { return locale_; }
 

@@ -20,8 +20,9 @@ RowsTable::RowsTable(QWidget* parent, QWidget& owner) : QTableView(parent), owne
     // Tab, like the arrow keys, goes from row to row: the table is all the window holds.
     setTabKeyNavigation(true);
     verticalHeader()->hide();
-    // Every row is one line of the same font: the table need not measure each row again
-    // whenever one is added, which a long history would make slower row by row.
+    // Every row is one line of the same font, with two pixels above and below: the table need
+    // not measure each row again whenever one is added, which a long history would make slower
+    // row by row.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -30,14 +31,14 @@ RowsTable::RowsTable(QWidget* parent, QWidget& owner) : QTableView(parent), owne
     horizontalHeader()->setStretchLastSection(true);
 }
 
-QModelIndex RowsTable::rowAt(int row) const {
+QModelIndex RowsTable::firstCell(int row) const {
     return model() != nullptr ? model()->index(row, 0) : QModelIndex();
 }
 
 void RowsTable::showNewest() {
     const int rows = model() != nullptr ? model()->rowCount() : 0;
     if (rows > 0) {
-        setCurrentIndex(rowAt(rows - 1));
+        setCurrentIndex(firstCell(rows - 1));
         scrollToBottom();
     }
 }
@@ -54,9 +55,9 @@ QModelIndex RowsTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     case MoveRight:
         return currentIndex();
     case MoveHome:
-        return rowAt(0);
+        return firstCell(0);
     case MoveEnd:
-        return rowAt(rows - 1);
+        return firstCell(rows - 1);
     case MoveNext:
         action = MoveDown;
         break;
@@ -67,7 +68,7 @@ QModelIndex RowsTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         break;
     }
     const QModelIndex to = QTableView::moveCursor(action, modifiers);
-    return to.isValid() ? rowAt(std::clamp(to.row(), 0, rows - 1)) : to;
+    return to.isValid() ? firstCell(std::clamp(to.row(), 0, rows - 1)) : to;
 }
 
 void RowsTable::focusInEvent(QFocusEvent* event) {
@@ -81,6 +82,15 @@ void RowsTable::focusInEvent(QFocusEvent* event) {
             setCurrentIndex(current);
         }
     });
+}
+
+// A status that grows under the table takes room from it: the current row, which is the newest
+// as a history grows, stays in sight.
+void RowsTable::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (currentIndex().isValid()) {
+        scrollTo(currentIndex());
+    }
 }
 
 void RowsTable::keyPressEvent(QKeyEvent* event) {

@@ -19,10 +19,11 @@ protected:
     QModelIndex indexAt(const QPoint& point) const override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QModelIndex rowAt(int row) const;
+    QModelIndex firstCell(int row) const;
 
     QPointer<QWidget> owner_;
 };

@@ -52,6 +52,7 @@ private:
     int columnsWidth(std::span<const Column> columns) {
         QHeaderView* header = table_->horizontalHeader();
         const QFontMetrics metrics = table_->fontMetrics();
+        // A cell's text stands this far in from either side, as the style draws an item.
         const int margins =
             2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
         int sum = 0;
@@ -90,7 +91,7 @@ SideWindow* SideList::build(QWidget& owner) {
     return built_->window;
 }
 
-void SideList::setRows(std::vector<Row> rows, std::string_view status) {
+void SideList::setRows(const std::vector<Row>& rows, std::string_view status) {
     built_->rows.setRows(rows);
     if (built_->window != nullptr) {
         built_->window->showNewest();
@@ -98,7 +99,7 @@ void SideList::setRows(std::vector<Row> rows, std::string_view status) {
     setStatus(status);
 }
 
-void SideList::addRow(Row row, std::string_view status) {
+void SideList::addRow(const Row& row, std::string_view status) {
     built_->rows.addRow(row);
     if (built_->window != nullptr) {
         built_->window->showNewest();

@@ -39,10 +39,10 @@ public:
     explicit SideList(Look look);
     ~SideList() override;
 
-    void setRows(std::vector<Row> rows, std::string_view status);
+    void setRows(const std::vector<Row>& rows, std::string_view status);
     // One row more at the end, and the status: the rows above stay as they are, so that a long
     // history costs no more per row than a short one.
-    void addRow(Row row, std::string_view status);
+    void addRow(const Row& row, std::string_view status);
     // A cell of a row on show, and the row's sentence with it: for a value that arrives after
     // its row.
     void setCell(std::size_t row, std::size_t column, std::string_view text,
