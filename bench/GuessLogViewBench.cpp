@@ -10,11 +10,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
 // One more guess in a game of the same guess typed n times, as the main window hands it to the
-// log and then asks for its words: the 200th and the 2,400th guess must cost the same.
+// log and then asks for its words: the 10th, the 1,000th and the 5,000th guess must cost the
+// same.
 static void BM_LogViewOneMoreRepeatedGuess(benchmark::State& state) {
     needOffscreenWidgets();
     GameState game;
@@ -35,12 +37,14 @@ static void BM_LogViewOneMoreRepeatedGuess(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogViewOneMoreRepeatedGuess)
-    ->Arg(200)
-    ->Arg(2400)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(5000)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
-// One more row in an open list that already holds n rows.
+// One more row in an open table that already holds n rows, and its count a moment later, as the
+// log shows a guess and then the secrets it leaves.
 static void BM_OpenListOneMoreRow(benchmark::State& state) {
     needOffscreenWidgets();
     QWidget owner;
@@ -48,18 +52,26 @@ static void BM_OpenListOneMoreRow(benchmark::State& state) {
     owner.show();
     SideList list(guessLog::look);
     list.openBeside(owner, QRect());
-    const SideList::Row row{"      1  1234            0     1", "Attempt 1: 1234, 0 bulls, 1 cow"};
-    for (std::int64_t n = 0; n < state.range(0); ++n) {
+    const SideList::Row row{{"1", "1234", "0", "1", ""}, "Attempt 1: 1234, 0 bulls, 1 cow"};
+    const auto addRow = [&list, &row](std::size_t at) {
         list.addRow(row, "Game in progress");
+        list.setCell(at, guessLog::leftColumn, "3.05 k",
+                     "Attempt 1: 1234, 0 bulls, 1 cow, 3048 still possible");
+    };
+    std::size_t rows = 0;
+    for (; rows < static_cast<std::size_t>(state.range(0)); ++rows) {
+        addRow(rows);
     }
+    QApplication::processEvents();
     for (auto _ : state) {
-        list.addRow(row, "Game in progress");
+        addRow(rows++);
         QApplication::processEvents();
     }
     list.close();
 }
 BENCHMARK(BM_OpenListOneMoreRow)
-    ->Arg(200)
-    ->Arg(2400)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(5000)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@ set(ZAREDUZ_DIALOG_CORE
     platform/dialog/DialogWindow.cpp
     platform/dialog/ErrorText.cpp
     platform/dialog/IconImages.cpp
+    platform/dialog/LocaleNumber.cpp
     platform/dialog/ModalStack.cpp
     platform/dialog/PaintContext.cpp
     platform/dialog/Placement.cpp
@@ -53,6 +54,9 @@ target_link_libraries(zareduz_app PUBLIC zareduz_dialog)
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the
 # core's BesideWindow and knows nothing else of them.
 set(ZAREDUZ_DIALOG_SIDE
+    platform/dialog/side/RowsDelegate.cpp
+    platform/dialog/side/RowsModel.cpp
+    platform/dialog/side/RowsTable.cpp
     platform/dialog/side/SideList.cpp
     platform/dialog/side/SideText.cpp
     platform/dialog/side/SideWindow.cpp

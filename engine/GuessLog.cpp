@@ -32,16 +32,16 @@ void GuessLog::observe(GameEvent event, const GameState& game) {
     case GameEvent::DigitCountChanged:
         if (playing_ && game.digitCount != digitCount_) {
             digitsChanged_ = true;
-            countPending_ = false;
-            possible_.reset();
         }
         break;
     }
 }
 
-// An unsolved game stays on show, with its secret, until the next game has its first guess.
+// An unsolved game stays on show, with its secret, until the next game has its first guess. Its
+// rows are counted no further: the new game may have another digit count.
 void GuessLog::start(const GameState& game) {
     ++version_;
+    uncounted_.clear();
     abandon();
     playing_ = true;
     secret_ = game.secretText;
@@ -50,8 +50,6 @@ void GuessLog::start(const GameState& game) {
     if (status_ != Status::Unsolved) {
         clearRows();
         status_ = Status::Playing;
-        possible_.reset();
-        countPending_ = false;
     }
 }
 
@@ -82,6 +80,9 @@ void GuessLog::clearRows() {
     entries_.clear();
     distinct_.clear();
     seen_.clear();
+    left_.clear();
+    distinctSeen_.clear();
+    uncounted_.clear();
 }
 
 void GuessLog::add(const GameState& game) {
@@ -102,32 +103,55 @@ void GuessLog::add(const GameState& game) {
     if (seen_.insert(key).second) {
         distinct_.push_back(entry);
     }
+    // Rows after a change of the digit count are never counted: no count fits them all.
+    if (!digitsChanged_) {
+        uncounted_.push_back(entries_.size());
+    }
     entries_.push_back(std::move(entry));
-    ++version_;
-    countPending_ = !digitsChanged_;
-    possible_.reset();
+    left_.emplace_back();
+    distinctSeen_.push_back(distinct_.size());
+}
+
+bool GuessLog::countPending() const {
+    return !digitsChanged_ && !entries_.empty() && !uncounted_.empty() &&
+           uncounted_.back() == entries_.size() - 1;
+}
+
+std::optional<std::uint64_t> GuessLog::possibleSecrets() const {
+    if (digitsChanged_ || entries_.empty()) {
+        return std::nullopt;
+    }
+    return left_.back();
 }
 
 std::optional<GuessLog::CountRequest> GuessLog::countRequest() const {
-    if (!countPending_) {
+    if (uncounted_.empty()) {
         return std::nullopt;
     }
-    return CountRequest{digitCount_, distinct_, version_};
+    const std::size_t row = uncounted_.back();
+    const auto seen = static_cast<std::ptrdiff_t>(distinctSeen_[row]);
+    return CountRequest{digitCount_,
+                        std::vector<ScoredGuess>(distinct_.begin(), distinct_.begin() + seen), row,
+                        version_};
 }
 
-bool GuessLog::settle(std::uint64_t version, std::uint64_t possible) {
-    if (!countPending_ || version != version_) {
+bool GuessLog::settle(std::uint64_t version, std::size_t row, std::uint64_t possible) {
+    const auto waiting = std::find(uncounted_.begin(), uncounted_.end(), row);
+    if (version != version_ || waiting == uncounted_.end()) {
         return false;
     }
-    possible_ = possible;
-    countPending_ = false;
+    uncounted_.erase(waiting);
+    left_[row] = possible;
     return true;
 }
 
 bool GuessLog::settleCount() {
+    if (!countPending()) {
+        return false;
+    }
     const auto request = countRequest();
-    return request &&
-           settle(request->version, SecretCounter::count(request->digitCount, request->record));
+    return settle(request->version, request->row,
+                  SecretCounter::count(request->digitCount, request->record));
 }
 
 bool GuessLog::fitsEarlier(std::string_view guess, std::uint32_t digitCount,

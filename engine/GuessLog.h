@@ -4,6 +4,7 @@
 #include "engine/GameState.h"
 #include "engine/ScoredGuess.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,25 +29,36 @@ public:
     static bool fitsEarlier(std::string_view guess, std::uint32_t digitCount,
                             std::span<const Entry> earlier);
 
-    // What a count of the secrets still possible needs, to be counted on any thread: the digit
-    // count and each distinct scored guess once, and which state of the log it answers.
+    // What a count of the secrets still possible after one row needs, to be counted on any
+    // thread: the digit count and each distinct scored guess up to that row once, which row, and
+    // which rows it answers.
     struct CountRequest {
         std::uint32_t digitCount;
         std::vector<ScoredGuess> record;
+        std::size_t row;
         std::uint64_t version;
     };
-    // The count the latest guess asks for; none once it is known, and none after a change of
-    // the digit count in mid-game.
+    // The count the log waits for: the latest row's first, as it is said with the result, then
+    // those of earlier rows that a later guess overtook, newest first. None for the rows after
+    // a change of the digit count in mid-game.
     std::optional<CountRequest> countRequest() const;
-    // The answer to a request; dropped when the log has changed since, as a newer guess makes
-    // an older count worthless. Returns whether it was taken.
-    bool settle(std::uint64_t version, std::uint64_t possible);
-    // Counts here and now, when the latest guess asks for it; returns whether it counted.
+    // The answer to a request, taken as that row's count unless the rows have been cleared or a
+    // new game started since. Returns whether it was taken.
+    bool settle(std::uint64_t version, std::size_t row, std::uint64_t possible);
+    // Counts the latest row here and now, when its count is still to come; returns whether it
+    // counted.
     bool settleCount();
-    bool countPending() const { return countPending_; }
+    // Whether the count of the latest row is still to come.
+    bool countPending() const;
     // Whether the count means anything: not after a change of the digit count in mid-game.
     bool counted() const { return !digitsChanged_; }
-    std::optional<std::uint64_t> possibleSecrets() const { return possible_; }
+    // The secrets still possible after the latest row.
+    std::optional<std::uint64_t> possibleSecrets() const;
+    // The secrets still possible after a row, once its count has arrived.
+    std::optional<std::uint64_t> countAfter(std::size_t row) const { return left_.at(row); }
+    // Changes whenever the rows are cleared or a new game starts, and only then: a row of the
+    // same version is the same row.
+    std::uint64_t version() const { return version_; }
 
     Status status() const { return status_; }
     // The distinct scored guesses of the game, as the count reads them.
@@ -72,10 +84,11 @@ private:
     std::string secret_;
     std::uint32_t digitCount_ = GameState::minDigits;
     bool digitsChanged_ = false;
-    bool countPending_ = false;
-    // Changes with every guess and every new game, so that a late count is never taken for a
-    // later state of the same length.
+    // Per row, the count after it, and how many of the distinct guesses it had seen.
+    std::vector<std::optional<std::uint64_t>> left_;
+    std::vector<std::size_t> distinctSeen_;
+    // The rows whose count is still to come, oldest first.
+    std::vector<std::size_t> uncounted_;
     std::uint64_t version_ = 0;
-    std::optional<std::uint64_t> possible_;
     std::string unsolvedSecret_;
 };

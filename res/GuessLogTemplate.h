@@ -2,34 +2,42 @@
 
 #include "platform/dialog/side/SideList.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 // The guess log: every scored guess of the game, in a window beside the main window.
 namespace guessLog {
 
-inline constexpr SideList::Look look = {
-    "Zareduz Guess Log",
-    "Attempt  Guess       Bulls  Cows",
-    "Guesses",
-    "Ctrl+L",
-    "    999  0123456789     10    10  \xD7",
-    "Attempt  Guess",
+// A column per thing a scored guess tells, and the secrets still possible after it.
+inline constexpr SideList::Column columns[] = {
+    {"Attempt", SideList::Align::Right, 4}, // the title is wider than the attempts
+    {"Guess", SideList::Align::Left, 12},   // ten digits, then the mark of an impossible guess
+    {"Bulls", SideList::Align::Right, 2},   // 0 to 10
+    {"Cows", SideList::Align::Right, 2},    // 0 to 10
+    {"Left", SideList::Align::Right, 6},    // the count, compactly: "13.0 k", "1.19 G"
 };
+// Where the count goes, once it arrives after its row.
+inline constexpr std::size_t leftColumn = 4;
+static_assert(leftColumn < std::size(columns));
 
-// Each row lines up under the column titles: attempt, guess (as long as the digit count, so at
-// most ten characters), bulls and cows, then the mark of a guess that could not be the secret.
-inline constexpr const char* rowFormat = "%7u  %-10s  %5u  %4u%s";
-inline constexpr const char* impossibleMark = "  \xD7";
+inline constexpr SideList::Look look = {"Zareduz Guess Log", columns, "Guesses", "Ctrl+L"};
+
+// After the guess, on a row that could not be the secret.
+inline constexpr std::string_view impossibleMark = " \xD7";
 // Under the rows when one is marked, so that the mark explains itself.
 inline constexpr std::string_view impossibleLegend = "\xD7 could not be the secret";
 inline constexpr std::string_view impossibleSpoken = ", could not be the secret";
+// A row's sentence ends with its count once it is known: ", 13010 still possible".
+inline constexpr std::string_view leftSpoken = " still possible";
 
 inline constexpr std::string_view noGame = "No game in progress";
 inline constexpr std::string_view noGuessYet = "Game in progress: no guess yet";
 inline constexpr std::string_view playing = "Game in progress";
 inline constexpr std::string_view won = "Won in "; // followed by the attempts
 inline constexpr std::string_view unsolved = "Not solved: the secret was "; // and the secret
-inline constexpr std::string_view possible = "Secrets still possible: ";    // and the count
+// A no-break space before the count, so that the number never stands alone on a line.
+inline constexpr std::string_view possible = "Secrets still possible:\xA0"; // and the count
 // While a count takes longer than a player waits for it unawares.
 inline constexpr std::string_view counting = "Secrets still possible: counting\x85";
 inline constexpr std::string_view notCounted =

@@ -88,9 +88,9 @@ TEST(GuessLogStatusTest, WhatTheLogShowsAfterEachWayAGameGoes) {
     }
 }
 
-// A count answers the state it was asked for: one that comes back after a later guess, or after
-// a new game of as many guesses, is dropped, and the count asked for last is taken.
-TEST(GuessLogStatusTest, ALateCountIsNotTakenForALaterState) {
+// A count answers the row it was asked for: one that comes back after a later guess still fills
+// its own row, while one from before a new game is dropped.
+TEST(GuessLogStatusTest, ALateCountFillsItsOwnRowButNoRowOfALaterGame) {
     GameState game;
     GuessLog log;
     const auto start = [&](const char* secret) {
@@ -107,16 +107,60 @@ TEST(GuessLogStatusTest, ALateCountIsNotTakenForALaterState) {
     start("3580246899");
     const GuessLog::CountRequest first = guess("0853");
     const GuessLog::CountRequest second = guess("3581");
-    EXPECT_FALSE(log.settle(first.version, 9)) << "a guess came after it";
+    EXPECT_EQ(second.row, 1u);
+    EXPECT_EQ(second.record.size(), 2u);
+    EXPECT_TRUE(log.settle(first.version, first.row, 9)) << "a guess came after it";
+    EXPECT_EQ(log.countAfter(0), 9u);
+    EXPECT_FALSE(log.possibleSecrets().has_value()) << "the latest row's count is still to come";
     EXPECT_TRUE(log.countPending());
+    EXPECT_FALSE(log.settle(first.version, first.row, 9)) << "a row is counted once";
 
     start("1212121212");
     guess("0853");
-    EXPECT_FALSE(log.settle(first.version, 9)) << "a new game with as many guesses";
-    EXPECT_FALSE(log.settle(second.version, 1)) << "a new game";
+    EXPECT_FALSE(log.settle(first.version, first.row, 9)) << "a new game with as many guesses";
+    EXPECT_FALSE(log.settle(second.version, second.row, 1)) << "a new game";
     const GuessLog::CountRequest latest = *log.countRequest();
     EXPECT_EQ(latest.record.size(), 1u);
-    EXPECT_TRUE(log.settle(latest.version, 1296));
+    EXPECT_TRUE(log.settle(latest.version, latest.row, 1296));
     EXPECT_EQ(log.possibleSecrets(), 1296u);
     EXPECT_FALSE(log.countRequest().has_value()) << "nothing more to count";
+}
+
+// Guesses typed faster than they are counted: the latest row is asked for first, then the rows
+// it overtook, newest first, each with the guesses up to it; after a change of the digit count
+// only the rows before it are counted.
+TEST(GuessLogStatusTest, TheLatestRowIsCountedFirstThenTheRowsItOvertook) {
+    GameState game;
+    game.startGame(0);
+    game.secretText = "3580246899";
+    GuessLog log;
+    log.observe(GameEvent::Started, game);
+    for (const char* text : {"0853", "0853", "1234", "5678"}) {
+        game.guessText = text;
+        game.scoreGuess();
+        log.observe(GameEvent::GuessScored, game);
+    }
+    game.digitCount = 5;
+    log.observe(GameEvent::DigitCountChanged, game);
+    game.guessText = "35802";
+    game.scoreGuess();
+    log.observe(GameEvent::GuessScored, game);
+    EXPECT_FALSE(log.countPending()) << "the latest row has no count to wait for";
+
+    const struct {
+        std::size_t row;
+        std::size_t distinctGuesses; // 0853 typed twice is read once
+    } expected[] = {{3, 3}, {2, 2}, {1, 1}, {0, 1}};
+    for (const auto& next : expected) {
+        const auto request = log.countRequest();
+        ASSERT_TRUE(request.has_value()) << next.row;
+        EXPECT_EQ(request->row, next.row);
+        EXPECT_EQ(request->digitCount, 4u);
+        EXPECT_EQ(request->record.size(), next.distinctGuesses) << next.row;
+        EXPECT_TRUE(log.settle(request->version, request->row, 100 + request->row));
+    }
+    EXPECT_FALSE(log.countRequest().has_value());
+    EXPECT_EQ(log.countAfter(2), 102u);
+    EXPECT_FALSE(log.countAfter(4).has_value());
+    EXPECT_FALSE(log.possibleSecrets().has_value());
 }

@@ -2,23 +2,42 @@
 
 #include "engine/count/SecretCounter.h"
 #include "platform/dialog/Dialog.h"
+#include "platform/dialog/LocaleNumber.h"
 #include "res/GuessLogTemplate.h"
 #include "ui/ResultText.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 
 namespace {
 
-SideList::Row rowOf(const GuessLog::Entry& entry) {
-    char shown[80];
-    std::snprintf(shown, sizeof shown, guessLog::rowFormat, entry.attempt, entry.guess.c_str(),
-                  entry.bulls, entry.cows, entry.couldBeSecret ? "" : guessLog::impossibleMark);
+// "Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret, 13010 still possible": the count
+// exact, as the compact one in its cell is not.
+std::string spokenOf(const GuessLog::Entry& entry, std::optional<std::uint64_t> left) {
     std::string spoken = resultText(entry.attempt, entry.bulls, entry.cows, entry.guess);
     if (!entry.couldBeSecret) {
         spoken += guessLog::impossibleSpoken;
     }
-    return {shown, spoken};
+    if (left) {
+        spoken += ", " + std::to_string(*left) + std::string(guessLog::leftSpoken);
+    }
+    return spoken;
+}
+
+std::string leftOf(std::optional<std::uint64_t> left) {
+    return left ? compactCount(*left) : std::string();
+}
+
+SideList::Row rowOf(const GuessLog& log, std::size_t row) {
+    const GuessLog::Entry& entry = log.entries()[row];
+    const auto left = log.countAfter(row);
+    std::string guess = entry.guess;
+    if (!entry.couldBeSecret) {
+        guess += guessLog::impossibleMark;
+    }
+    return {{std::to_string(entry.attempt), guess, std::to_string(entry.bulls),
+             std::to_string(entry.cows), leftOf(left)},
+            spokenOf(entry, left)};
 }
 
 std::string countOf(const GuessLog& log, bool countingShown) {
@@ -29,7 +48,7 @@ std::string countOf(const GuessLog& log, bool countingShown) {
         return std::string(guessLog::counting);
     }
     if (const auto possible = log.possibleSecrets()) {
-        return std::string(guessLog::possible) + std::to_string(*possible);
+        return std::string(guessLog::possible) + LocaleNumber::grouped(*possible);
     }
     return {};
 }
@@ -81,19 +100,20 @@ void GuessLogView::toggle(Dialog& beside, std::span<const ItemId> keepInSight) {
 
 void GuessLogView::observe(GameEvent event, const GameState& game) {
     const std::size_t shown = log_.entries().size();
+    const std::uint64_t version = log_.version();
     log_.observe(event, game);
     countingShown_ = false;
-    // A guess that joins the rows on show adds its row; the rows above it never change.
-    if (event == GameEvent::GuessScored && log_.entries().size() == shown + 1) {
-        list_.addRow(rowOf(log_.entries().back()), foot());
+    // A guess that joins the rows on show adds its row; the rows above it never change but for
+    // their counts.
+    const bool sameRows = log_.version() == version;
+    if (sameRows && log_.entries().size() == shown + 1) {
+        list_.addRow(rowOf(log_, shown), foot());
+    } else if (sameRows && log_.entries().size() == shown) {
+        list_.setStatus(foot());
     } else {
         show();
     }
-    // A scored guess asks for its count; after any other event only a count still wanted
-    // goes on, and requestCount drops the rest.
-    if (event == GameEvent::GuessScored || !log_.countPending()) {
-        requestCount();
-    }
+    requestCount();
     followCoach(event, game);
 }
 
@@ -137,37 +157,57 @@ void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
                 });
 }
 
+// One count at a time, the one the log waits for most; the next is asked for once it is in.
 void GuessLogView::requestCount() {
     auto request = log_.countRequest();
     if (!request) {
         worker_.cancel();
+        asked_.reset();
         return;
     }
+    const Asked asked{request->version, request->row};
+    if (asked_ == asked) {
+        return;
+    }
+    asked_ = asked;
     // The job reads only its own copy of the record; its result is applied here.
     worker_.post([this, request = std::move(*request)]() -> Worker::Result {
         const std::uint64_t possible = SecretCounter::count(request.digitCount, request.record);
-        return [this, version = request.version, possible] {
-            counted(version, possible);
+        return [this, version = request.version, row = request.row, possible] {
+            counted(version, row, possible);
         };
     });
 }
 
-void GuessLogView::counted(std::uint64_t version, std::uint64_t possible) {
-    if (!log_.settle(version, possible)) {
-        return;
+void GuessLogView::counted(std::uint64_t version, std::size_t row, std::uint64_t possible) {
+    asked_.reset();
+    const bool latest = log_.countPending() && row + 1 == log_.entries().size();
+    if (log_.settle(version, row, possible)) {
+        showCount(row);
+        if (latest) {
+            countingShown_ = false;
+            list_.setStatus(foot());
+            if (counted_) {
+                counted_();
+            }
+        }
     }
-    countingShown_ = false;
-    list_.setStatus(foot());
-    if (counted_) {
-        counted_();
-    }
+    requestCount();
+}
+
+void GuessLogView::showCount(std::size_t row) {
+    const auto left = log_.countAfter(row);
+    list_.setCell(row, guessLog::leftColumn, leftOf(left), spokenOf(log_.entries()[row], left));
 }
 
 void GuessLogView::countNow() {
     if (log_.settleCount()) {
         worker_.cancel();
+        asked_.reset();
         countingShown_ = false;
+        showCount(log_.entries().size() - 1);
         list_.setStatus(foot());
+        requestCount();
     }
 }
 
@@ -205,8 +245,8 @@ std::string GuessLogView::foot() const {
 
 void GuessLogView::show() {
     std::vector<SideList::Row> rows;
-    for (const GuessLog::Entry& entry : log_.entries()) {
-        rows.push_back(rowOf(entry));
+    for (std::size_t row = 0; row < log_.entries().size(); ++row) {
+        rows.push_back(rowOf(log_, row));
     }
-    list_.setRows(std::move(rows), foot());
+    list_.setRows(rows, foot());
 }

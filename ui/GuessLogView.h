@@ -7,9 +7,12 @@
 #include "platform/dialog/side/SideList.h"
 #include "ui/GameCoach.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 class Dialog;
 class GameState;
@@ -50,11 +53,16 @@ private:
     void show();
     void requestCount();
     void followCoach(GameEvent event, const GameState& game);
-    void counted(std::uint64_t version, std::uint64_t possible);
+    void counted(std::uint64_t version, std::size_t row, std::uint64_t possible);
+    // A row's count in its cell and its sentence, once it has arrived.
+    void showCount(std::size_t row);
     std::string foot() const;
 
     GuessLog log_;
     SideList list_;
+    // The count on its way: which rows, and which row of them.
+    using Asked = std::pair<std::uint64_t, std::size_t>;
+    std::optional<Asked> asked_;
     bool countingShown_ = false;
     std::function<void()> counted_;
     // The coach's lines under the status, for the game shown: the latest hint, and how many

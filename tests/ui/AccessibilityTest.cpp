@@ -1,8 +1,10 @@
 #include "tests/ui/AccessibilityFixture.h"
 
 #include "platform/dialog/controls/ReadableColours.h"
+#include "platform/dialog/side/RowsModel.h"
 #include "ui/MenuDialogs.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
@@ -250,7 +252,9 @@ TEST_F(AccessibilityTest, DisplayFieldsAreReadableInLightAndDarkPalettes) {
     });
 }
 
-TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
+// The keyboard sits on a row's first cell, which says the whole row; the other cells only show
+// what the sentence says. The hidden row headers and corner are Qt's own.
+TEST_F(AccessibilityTest, TheGuessLogIsATableWhoseRowsAreReadAsSentences) {
     play([](GameFixture& t) -> Script {
         co_await t.startKnownGame();
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
@@ -260,29 +264,77 @@ TEST_F(AccessibilityTest, TheGuessLogIsAListWhoseRowsAreReadAsSentences) {
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.window("Zareduz Guess Log");
         QWidget* log = QApplication::activeWindow();
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(log)->role(), QAccessible::Dialog);
-        EXPECT_EQ(accessibleControls(log),
-                  (std::vector<std::string>{
-                      R"(List "Guesses")",
-                      R"(ListItem "Attempt 1: 0853, 0 bulls, 4 cows")",
-                      R"(ListItem "Attempt 2: 3581, 3 bulls, 0 cows, )"
-                      R"(could not be the secret")",
-                      R"(StaticText "Attempt  Guess       Bulls  Cows")",
-                      "StaticText \"Game in progress. Secrets still possible: 1\n"
-                      "\u00D7 could not be the secret\"",
-                  }));
-        // The arrow keys and Tab go from row to row.
-        QAccessibleInterface* list =
+        QAccessibleInterface* table =
             QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        EXPECT_EQ(list->role(), QAccessible::List);
-        const auto currentRow = [] {
-            return QApplication::focusWidget()->property("currentRow").toInt();
+        co_await t.ui.until(
+            [table] {
+                return table->tableInterface()
+                    ->cellAt(0, 0)
+                    ->text(QAccessible::Name)
+                    .endsWith("possible");
+            },
+            "the first row's count");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(log)->role(), QAccessible::Dialog);
+        const std::string second = R"(Cell "Attempt 2: 3581, 3 bulls, 0 cows, )"
+                                   R"(could not be the secret, 1 still possible")";
+        const std::string status = "StaticText \"Game in progress. Secrets still possible:"
+                                   "\u00A01\n\u00D7 could not be the secret\"";
+        std::vector<std::string> expected = {
+            R"(Cell "Attempt 1: 0853, 0 bulls, 4 cows, 9 still possible")",
+            second,
+            R"(ColumnHeader "Attempt")",
+            R"(ColumnHeader "Bulls")",
+            R"(ColumnHeader "Cows")",
+            R"(ColumnHeader "Guess")",
+            R"(ColumnHeader "Left")",
+            R"(Pane "")",
+            R"(RowHeader "")",
+            R"(RowHeader "")",
+            status,
+            R"(Table "Guesses")",
         };
-        EXPECT_EQ(currentRow(), 1);
+        expected.insert(expected.begin(), 8, R"(Cell "")");
+        EXPECT_EQ(accessibleControls(log), expected);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(table->tableInterface()->columnDescription(4), "Left");
+
+        // Up and Down, and Tab, go from row to row; Left and Right stay on the row's first cell.
+        const auto current = [] {
+            return qobject_cast<QAbstractItemView*>(QApplication::focusWidget())->currentIndex();
+        };
+        EXPECT_EQ(current().row(), 1) << "the newest row";
         t.ui.keyToFocus(Qt::Key_Up);
-        co_await t.ui.until([&] { return currentRow() == 0; }, "Up to the first row");
+        co_await t.ui.until([&] { return current().row() == 0; }, "Up to the first row");
+        t.ui.keyToFocus(Qt::Key_Right);
+        t.ui.keyToFocus(Qt::Key_Down);
+        co_await t.ui.until([&] { return current().row() == 1; }, "Down to the second row");
+        EXPECT_EQ(current().column(), 0);
+        t.ui.keyToFocus(Qt::Key_Up);
+        co_await t.ui.until([&] { return current().row() == 0; }, "Up again");
         t.ui.keyToFocus(Qt::Key_Tab);
-        co_await t.ui.until([&] { return currentRow() == 1; }, "Tab to the next row");
+        co_await t.ui.until([&] { return current().row() == 1; }, "Tab to the next row");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+    });
+}
+
+// A count too wide for its column is shown compactly; the row's sentence has it whole.
+TEST_F(AccessibilityTest, TheGuessLogSaysTheWholeCountThatItsCellShowsCompactly) {
+    play([](GameFixture& t) -> Script {
+        co_await t.chooseDigits(10);
+        co_await t.startKnownGame(); // secret 3580246899
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0123456789");
+        co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.ui.window("Zareduz Guess Log");
+        auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        QAccessibleInterface* first =
+            QAccessible::queryAccessibleInterface(view)->tableInterface()->cellAt(0, 0);
+        co_await t.ui.until([first] { return first->text(QAccessible::Name).endsWith("possible"); },
+                            "the count");
+        EXPECT_EQ(first->text(QAccessible::Name),
+                  "Attempt 1: 0123456789, 2 bulls, 6 cows, 256410000 still possible");
+        EXPECT_EQ(view->model()->index(0, 4).data(RowsModel::shownRole).toString(), "256 M");
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
     });

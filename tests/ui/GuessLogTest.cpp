@@ -5,16 +5,26 @@
 #include "engine/count/SecretCounter.h"
 #include "platform/dialog/Placement.h"
 #include "platform/dialog/controls/ReadableColours.h"
+#include "platform/dialog/side/RowsModel.h"
+#include "res/GuessLogTemplate.h"
 #include "ui/ResultText.h"
+
+#include <QtCore/private/qlocale_p.h>
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QLocale>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -26,7 +36,8 @@
 
 namespace {
 
-// The log as a player sees it and as a screen reader says it.
+// The log as a player sees it and as a screen reader says it: each row's cells, joined by " | ",
+// and its sentence.
 struct Shown {
     std::vector<std::string> rows;
     std::vector<std::string> spoken;
@@ -37,21 +48,46 @@ class GuessLogTest : public GameFixture {
 public:
     // The log is a window of its own, not a child of the main window.
     static QWidget* logWindow() { return UiDriver::windowTitled("Zareduz Guess Log"); }
-    static QListWidget* list() {
-        return logWindow() != nullptr ? logWindow()->findChild<QListWidget*>() : nullptr;
+    static QTableView* table() {
+        return logWindow() != nullptr ? logWindow()->findChild<QTableView*>() : nullptr;
+    }
+
+    // A cell as the table draws it.
+    static std::string cell(int row, int column) {
+        return table()
+            ->model()
+            ->index(row, column)
+            .data(RowsModel::shownRole)
+            .toString()
+            .toStdString();
+    }
+
+    // A row as a screen reader reads it: its first cell speaks for it.
+    static std::string sentence(int row) {
+        return table()
+            ->model()
+            ->index(row, 0)
+            .data(Qt::AccessibleTextRole)
+            .toString()
+            .toStdString();
     }
 
     static Shown logShown() {
         Shown out;
-        for (int i = 0; i < list()->count(); ++i) {
-            out.rows.push_back(list()->item(i)->text().toStdString());
-            out.spoken.push_back(
-                list()->item(i)->data(Qt::AccessibleTextRole).toString().toStdString());
+        const int columns = table()->model()->columnCount();
+        for (int row = 0; row < table()->model()->rowCount(); ++row) {
+            std::string shown;
+            for (int column = 0; column < columns; ++column) {
+                shown += (column > 0 ? " | " : "") + cell(row, column);
+            }
+            out.rows.push_back(shown);
+            out.spoken.push_back(sentence(row));
         }
-        // The column titles come first, the status line last.
-        out.status = logWindow()->findChildren<QLabel*>().back()->text().toStdString();
+        out.status = statusLine()->text().toStdString();
         return out;
     }
+
+    static QLabel* statusLine() { return logWindow()->findChildren<QLabel*>().back(); }
 
     // The part of the main window that the log must never cover, in global coordinates.
     QRect keepClear() const {
@@ -87,8 +123,20 @@ public:
     }
 
     UiDriver::Until rows(int count) {
-        return ui.until([count] { return list() != nullptr && list()->count() == count; },
-                        std::to_string(count) + " rows in the log");
+        return ui.until(
+            [count] { return table() != nullptr && table()->model()->rowCount() == count; },
+            std::to_string(count) + " rows in the log");
+    }
+
+    // Waits until every row's count has arrived.
+    UiDriver::Until everyRowCounted() {
+        return ui.until(
+            [] {
+                const Shown shown = logShown();
+                return std::all_of(shown.spoken.begin(), shown.spoken.end(),
+                                   [](const std::string& s) { return s.ends_with(" possible"); });
+            },
+            "a count in every row");
     }
 };
 
@@ -98,7 +146,11 @@ TEST_F(GuessLogTest, OpensBesideTheMainWindowAndClosesWithEscapeOrItsKey) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
         co_await t.ui.settled();
-        EXPECT_EQ(t.list(), nullptr) << "built on first use only";
+        EXPECT_EQ(t.table(), nullptr) << "built on first use only";
+        // The tests' screen is 800 pixels wide: the main window at its left edge leaves room
+        // beside it for the log with every column whole.
+        t.ui.post([&t] { t.window->move(t.window->screen()->availableGeometry().topLeft()); });
+        co_await t.ui.settled();
         const QRect main = t.window->frameGeometry();
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.logOpen();
@@ -109,7 +161,7 @@ TEST_F(GuessLogTest, OpensBesideTheMainWindowAndClosesWithEscapeOrItsKey) {
         EXPECT_FALSE(log->frameGeometry().intersects(main)) << "the screen has room beside it";
         EXPECT_TRUE(t.window->screen()->availableGeometry().contains(log->frameGeometry()));
         EXPECT_EQ(t.logShown().status, "No game in progress");
-        EXPECT_EQ(QApplication::focusWidget(), t.list());
+        EXPECT_EQ(QApplication::focusWidget(), t.table());
 
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.ui.until([log] { return !log->isVisible(); }, "Escape to close the log");
@@ -129,7 +181,9 @@ TEST_F(GuessLogTest, OpensBesideTheMainWindowAndClosesWithEscapeOrItsKey) {
 }
 
 // The screens players have, with the main window centred on them; at scale 2 a 1920 x 1080
-// screen is 960 x 540 to the windows. The sizes are the real windows' own.
+// screen is 960 x 540 to the windows. The sizes are the real windows' own. A 1366 x 768 screen at
+// scale 2 (683 x 384) has no room beside the field, the button and the counters for the log with
+// every column whole: there it keeps its narrowest width and covers as little of them as it can.
 TEST_F(GuessLogTest, NeverCoversTheFieldTheButtonOrTheCountersOnCommonScreens) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
@@ -141,15 +195,33 @@ TEST_F(GuessLogTest, NeverCoversTheFieldTheButtonOrTheCountersOnCommonScreens) {
         const QSize log = t.logWindow()->frameGeometry().size();
         const int narrowest =
             t.logWindow()->minimumWidth() + log.width() - t.logWindow()->geometry().width();
-        for (const QSize screenSize : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
-                                       QSize(683, 384), QSize(960, 540)}) {
+        const struct {
+            QSize size;
+            bool roomBeside;
+        } screens[] = {{{1024, 768}, true},
+                       {{1366, 768}, true},
+                       {{1920, 1080}, true},
+                       {{683, 384}, false},
+                       {{960, 540}, true}};
+        for (const auto& [screenSize, roomBeside] : screens) {
             const QRect screen(QPoint(0, 0), screenSize);
             QRect centred(QPoint(0, 0), main.size());
             centred.moveCenter(screen.center());
             const QRect keepClear = clear.translated(centred.topLeft());
             const QRect placed = Placement::beside(centred, log, narrowest, screen, keepClear);
             const QString at = QString("%1x%2").arg(screenSize.width()).arg(screenSize.height());
-            EXPECT_FALSE(placed.intersects(keepClear)) << at.toStdString();
+            if (roomBeside) {
+                EXPECT_FALSE(placed.intersects(keepClear)) << at.toStdString();
+            } else {
+                QRect otherEdge = placed;
+                otherEdge.moveLeft(placed.left() == 0 ? screen.right() + 1 - placed.width() : 0);
+                const auto covered = [&keepClear](const QRect& r) {
+                    const QRect both = r & keepClear;
+                    return both.width() * both.height();
+                };
+                EXPECT_EQ(placed.width(), narrowest) << at.toStdString();
+                EXPECT_LE(covered(placed), covered(otherEdge)) << at.toStdString();
+            }
             EXPECT_TRUE(screen.contains(placed)) << at.toStdString();
             EXPECT_GE(placed.width(), narrowest) << at.toStdString();
             EXPECT_EQ(placed.top(), centred.top()) << at.toStdString();
@@ -231,7 +303,7 @@ TEST_F(GuessLogTest, StaysAboveAMaximisedMainWindowAndComesForwardByItsKey) {
         // Behind the main window's keyboard, Ctrl+L brings the log forward; in front, it closes.
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.until([log] { return log->isActiveWindow(); }, "the log to come forward");
-        EXPECT_EQ(QApplication::focusWidget(), t.list());
+        EXPECT_EQ(QApplication::focusWidget(), t.table());
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.until([log] { return !log->isVisible(); }, "the log to close");
     });
@@ -244,10 +316,11 @@ TEST_F(GuessLogTest, TheGameGoesOnWhileTheLogIsOpen) {
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.logOpen();
         // Digits typed in the log go on with the guess in the main window.
-        t.ui.type(t.list(), "0853");
+        t.ui.type(t.table(), "0853");
         co_await t.rows(1);
         EXPECT_EQ(t.shown(MainId::Attempts), "1");
-        EXPECT_TRUE(t.window->isActiveWindow());
+        // The window system hands the main window the keyboard in an event of its own.
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the main window active");
         EXPECT_TRUE(t.logWindow()->isVisible());
 
         // A click into the main window, which the window manager answers by activating it,
@@ -279,13 +352,13 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
 
         t.ui.type(guess, "085");
         co_await t.ui.textIs(t.window, MainId::Guess, "085");
-        EXPECT_EQ(t.list()->count(), 0) << "characters never scored are not listed";
+        EXPECT_EQ(t.table()->model()->rowCount(), 0) << "characters never scored are not listed";
         t.ui.type(guess, "3");
         co_await t.rows(1);
         EXPECT_TRUE(guess->hasFocus()) << "an update leaves the focus where it is";
         EXPECT_FALSE(t.logWindow()->isActiveWindow());
-        co_await t.ui.until([&t] { return t.logShown().status.ends_with(": 9"); }, "a count");
-        EXPECT_EQ(t.logShown().status, "Game in progress. Secrets still possible: 9");
+        co_await t.ui.until([&t] { return t.logShown().status.ends_with(":\u00A09"); }, "a count");
+        EXPECT_EQ(t.logShown().status, "Game in progress. Secrets still possible:\u00A09");
 
         // As the secret, 3581 would have scored 0853 with 3 cows, not 4.
         t.ui.post([] { QGuiApplication::clipboard()->setText("3581"); });
@@ -294,21 +367,21 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         co_await t.ui.until(
             [&t] {
                 return t.logShown().status.starts_with(
-                    "Game in progress. Secrets still possible: 1\n");
+                    "Game in progress. Secrets still possible:\u00A01\n");
             },
             "one left");
-        EXPECT_EQ(t.logShown().status,
-                  "Game in progress. Secrets still possible: 1\n\u00D7 could not be the secret");
+        EXPECT_EQ(t.logShown().status, "Game in progress. Secrets still possible:\u00A01\n"
+                                       "\u00D7 could not be the secret");
         EXPECT_EQ(t.logShown().rows, (std::vector<std::string>{
-                                         "      1  0853            0     4",
-                                         "      2  3581            3     0  \u00D7",
+                                         "1 | 0853 | 0 | 4 | 9",
+                                         "2 | 3581 \u00D7 | 3 | 0 | 1",
                                      }));
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
-                                           "Attempt 1: 0853, 0 bulls, 4 cows",
+                                           "Attempt 1: 0853, 0 bulls, 4 cows, 9 still possible",
                                            "Attempt 2: 3581, 3 bulls, 0 cows, could not be the "
-                                           "secret",
+                                           "secret, 1 still possible",
                                        }));
-        EXPECT_EQ(t.list()->currentRow(), 1) << "the newest row is shown";
+        EXPECT_EQ(t.table()->currentIndex().row(), 1) << "the newest row is shown";
 
         // A new start leaves the unsolved game on show, with its secret, until the next guess.
         t.ui.keyToFocus(Qt::Key_F2);
@@ -322,11 +395,11 @@ TEST_F(GuessLogTest, ListsTheGuessesWithTheSecretsStillPossibleAndMarksTheImposs
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         EXPECT_EQ(t.logShown().spoken, (std::vector<std::string>{
-                                           "Attempt 1: 3580, 4 bulls, 0 cows",
+                                           "Attempt 1: 3580, 4 bulls, 0 cows, 1 still possible",
                                        }));
         co_await t.coachHasPlayed();
         EXPECT_EQ(t.logShown().status,
-                  withCoach("Won in 1 attempt. Secrets still possible: 1", "3580"));
+                  withCoach("Won in 1 attempt. Secrets still possible:\u00A01", "3580"));
     });
 }
 
@@ -337,7 +410,10 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
         t.ui.type(guess, "35a0");
         co_await t.rows(1);
-        EXPECT_EQ(t.logShown().rows.back(), "      1  35a0            3     0");
+        co_await t.everyRowCounted();
+        const std::vector<ScoredGuess> scored = {{1, "35a0", 3, 0}};
+        const std::uint64_t left = SecretCounter::count(4, scored);
+        EXPECT_EQ(t.logShown().rows.back(), "1 | 35a0 | 3 | 0 | " + std::to_string(left));
 
         // Five digits from now on; the rows stay as they were scored.
         co_await t.chooseDigits(5);
@@ -348,7 +424,8 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
-        EXPECT_EQ(t.logShown().rows.back(), "      2  35802           5     0");
+        EXPECT_EQ(t.logShown().rows.back(), "2 | 35802 | 5 | 0 | ") << "no count after the change";
+        EXPECT_EQ(t.logShown().spoken.back(), "Attempt 2: 35802, 5 bulls, 0 cows");
         co_await t.coachHasPlayed();
         EXPECT_EQ(t.logShown().status, withCoach("Won in 2 attempts. Secrets still possible: not "
                                                  "counted after a change of digit count",
@@ -382,16 +459,16 @@ TEST_F(GuessLogTest, OnlyTheGuessThatContradictsAnEarlierRowIsMarked) {
             const char* row;
             const char* count;
         } turns[] = {
-            {"1234", "      1  1234            0     1", "3048"},
+            {"1234", "1 | 1234 | 0 | 1 | 3.05 k", "3,048"},
             // As the secret, 5678 would have scored 1234 with no cow.
-            {"5678", "      2  5678            0     2  \u00D7", "768"},
-            {"8503", "      3  8503            1     3", "4"},
+            {"5678", "2 | 5678 \u00D7 | 0 | 2 | 768", "768"},
+            {"8503", "3 | 8503 | 1 | 3 | 4", "4"},
         };
         int scored = 0;
         for (const auto& turn : turns) {
             t.ui.type(guess, turn.typed);
             co_await t.rows(++scored);
-            const std::string counted = std::string("Secrets still possible: ") + turn.count;
+            const std::string counted = std::string("Secrets still possible:\u00A0") + turn.count;
             co_await t.ui.until(
                 [&] { return t.logShown().status.find(counted) != std::string::npos; }, counted);
             EXPECT_EQ(t.logShown().rows.back(), turn.row);
@@ -459,7 +536,7 @@ TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollow
             typed += QString::fromStdString(guess);
         }
         const std::uint64_t possible = SecretCounter::count(10, record);
-        const std::string count = std::to_string(possible);
+        const std::string count = QLocale::system().toString(qulonglong(possible)).toStdString();
         const QString heard = QString::fromStdString(possibleText(possible) + ".");
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), typed);
         co_await t.ui.textIs(t.window, MainId::Attempts, "5");
@@ -467,7 +544,7 @@ TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollow
             [&] {
                 const std::string status = t.logShown().status;
                 return status.substr(0, status.find('\n')) ==
-                       "Game in progress. Secrets still possible: " + count;
+                       "Game in progress. Secrets still possible:\u00A0" + count;
             },
             "the count of the fifth guess");
         QWidget* field = UiDriver::control(t.window, MainId::Guess);
@@ -477,6 +554,197 @@ TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollow
         EXPECT_TRUE(field->accessibleDescription().startsWith("Attempt 5: ") ||
                     field->accessibleDescription() == heard);
     });
+}
+
+// A ten-digit game typed faster than it is counted: each row's Left cell stays empty until the
+// count after that row arrives, and then holds it, also for the rows that a later guess overtook.
+TEST_F(GuessLogTest, TheLeftColumnHoldsTheCountAfterEachRowOnceItArrives) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.chooseDigits(10);
+        co_await t.startWithTheLogOpen(); // secret 3580246899
+        const QAbstractItemModel* rows = t.table()->model();
+        QStringList titles;
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            titles << rows->headerData(column, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(titles.join(' '), "Attempt Guess Bulls Cows Left");
+        EXPECT_TRUE(t.table()->horizontalHeader()->isVisible());
+
+        const struct {
+            const char* guess;
+            const char* shown; // the cells, the count compact
+            const char* said;  // the sentence before its count
+        } turns[] = {
+            {"0123456789", "1 | 0123456789 | 2 | 6 | 256 M",
+             "Attempt 1: 0123456789, 2 bulls, 6 cows"},
+            {"9876543210", "2 | 9876543210 \u00D7 | 1 | 7 | 97.3 M",
+             "Attempt 2: 9876543210, 1 bull, 7 cows, could not be the secret"},
+            {"1111122222", "3 | 1111122222 \u00D7 | 0 | 5 | 15.0 M",
+             "Attempt 3: 1111122222, 0 bulls, 5 cows, could not be the secret"},
+            {"3580000000", "4 | 3580000000 \u00D7 | 4 | 6 | 48.2 k",
+             "Attempt 4: 3580000000, 4 bulls, 6 cows, could not be the secret"},
+            {"0000246899", "5 | 0000246899 \u00D7 | 7 | 3 | 2",
+             "Attempt 5: 0000246899, 7 bulls, 3 cows, could not be the secret"},
+        };
+        std::vector<ScoredGuess> record;
+        std::vector<std::string> shown;
+        std::vector<std::string> said;
+        QString typed;
+        for (const auto& turn : turns) {
+            const GameState::Score score = GameState::score("3580246899", turn.guess, 10);
+            record.push_back({static_cast<std::uint32_t>(record.size() + 1), turn.guess,
+                              score.bulls, score.cows});
+            shown.push_back(turn.shown);
+            said.push_back(std::string(turn.said) + ", " +
+                           std::to_string(SecretCounter::count(10, record)) + " still possible");
+            typed += turn.guess;
+        }
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), typed);
+        co_await t.rows(5);
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(t.cell(row, guessLog::leftColumn).empty(),
+                      !t.sentence(row).ends_with(" possible"))
+                << "a count in its cell only once it is in the sentence, row " << row;
+        }
+        co_await t.everyRowCounted();
+        EXPECT_EQ(t.logShown().rows, shown);
+        EXPECT_EQ(t.logShown().spoken, said);
+    });
+}
+
+// The count in a narrow column: as it is up to three digits, then three significant digits with
+// the unit, rounded half up.
+TEST(GuessLogCountTest, ACountWiderThanItsColumnIsShownInThreeSignificantDigits) {
+    const struct {
+        std::uint64_t count;
+        const char* shown;
+    } cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {757, "757"},
+        {999, "999"},
+        {1000, "1.00 k"},
+        {3048, "3.05 k"},
+        {9994, "9.99 k"},
+        {9995, "10.0 k"},
+        {13010, "13.0 k"},
+        {205840, "206 k"},
+        {999499, "999 k"},
+        {999500, "1.00 M"},
+        {14979584, "15.0 M"},
+        {1192917600, "1.19 G"},
+        {9999999999, "10.0 G"},
+        {10000000000, "10.0 G"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(compactCount(c.count), c.shown) << c.count;
+    }
+}
+
+// The narrowest log the placement makes, with ten-digit guesses, marks, counts of every size and
+// more rows than it shows: every cell and title whole, and no scroll bar across.
+TEST_F(GuessLogTest, AtItsNarrowestTheLogShowsEveryColumnOfTenDigitGuessesWhole) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.chooseDigits(10);
+        co_await t.startWithTheLogOpen(); // secret 3580246899
+        t.ui.post([] { logWindow()->resize(logWindow()->minimumWidth(), logWindow()->height()); });
+        QString typed;
+        for (int round = 0; round < 4; ++round) {
+            typed += "012345678998765432101111122222358000000000002468999999999999";
+        }
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), typed);
+        co_await t.rows(24);
+        co_await t.everyRowCounted();
+        co_await t.ui.settled();
+        QTableView* table = t.table();
+        EXPECT_EQ(logWindow()->width(), logWindow()->minimumWidth());
+        EXPECT_TRUE(table->verticalScrollBar()->isVisible()) << "more rows than it shows";
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        const QModelIndex newest = table->model()->index(23, 0);
+        EXPECT_EQ(table->currentIndex(), newest) << "the newest row current";
+        EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(newest))) << "in sight";
+        const QFontMetrics cells = table->fontMetrics();
+        const QFontMetrics titles = table->horizontalHeader()->fontMetrics();
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(titles.horizontalAdvance(title), table->columnWidth(column)) << column;
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QString text = QString::fromStdString(t.cell(row, column));
+                EXPECT_LE(cells.horizontalAdvance(text) + 2 * margin, table->columnWidth(column))
+                    << text.toStdString();
+            }
+        }
+    });
+}
+
+namespace {
+
+// The system's locale for as long as it lives, as the desktop of a player who chose it has it.
+class SystemLocale : public QSystemLocale {
+public:
+    explicit SystemLocale(const QLocale& locale) : locale_(locale) {}
+    QVariant query(QueryType, QVariant) const override { return {}; }
+    QLocale fallbackLocale() const override { return locale_; }
+
+private:
+    QLocale locale_;
+};
+
+// The lines the status falls into at a width.
+QStringList linesOf(const QLabel& label, qreal width) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << label.text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+// The count in the status is grouped as the player's locale groups digits, and a line never
+// breaks between it and the words it follows.
+TEST_F(GuessLogTest, TheStatusGroupsTheCountAsTheLocaleDoesAndKeepsItWithItsWords) {
+    const struct {
+        QLocale locale;
+        const char* count;
+    } locales[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3,048"},
+        {QLocale(QLocale::German, QLocale::Germany), "3.048"},
+        // A narrow no-break space, which Windows-1252 lacks: a no-break space.
+        {QLocale(QLocale::French, QLocale::France), "3\u00A0048"},
+    };
+    for (const auto& [locale, count] : locales) {
+        const SystemLocale system(locale);
+        const std::string status =
+            std::string("Game in progress. Secrets still possible:\u00A0") + count;
+        play([&status](GameFixture& g) -> Script {
+            auto& t = static_cast<GuessLogTest&>(g);
+            co_await t.startWithTheLogOpen(); // secret 3580
+            t.ui.type(UiDriver::edit(t.window, MainId::Guess), "1234");
+            co_await t.ui.until([&] { return logShown().status == status; }, status);
+
+            // Just too narrow for the number after the words: the words go with it.
+            const QLabel& label = *statusLine();
+            const QString words = "Game in progress. Secrets still possible: ";
+            const QStringList lines =
+                linesOf(label, QFontMetricsF(label.font()).horizontalAdvance(words) + 1);
+            EXPECT_GT(lines.size(), 1);
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.front().isDigit()) << line.toStdString();
+            }
+        });
+    }
 }
 
 namespace {
@@ -543,7 +811,7 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
             [] { return logShown().status.find("Hint: try ") != std::string::npos; }, "the hint");
         const std::string hint = bruteForceHint({{"1234", GameState::score("3580", "1234", 4)},
                                                  {"5678", GameState::score("3580", "5678", 4)}});
-        const std::string counted = "Game in progress. Secrets still possible: ";
+        const std::string counted = "Game in progress. Secrets still possible:\u00A0";
         co_await t.ui.until(
             [&counted] {
                 const std::string status = logShown().status;
@@ -567,8 +835,8 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
         EXPECT_EQ(TempDir::read("hiscr.dat"), file) << "the file is not touched";
         co_await t.coachHasPlayed();
         EXPECT_EQ(t.logShown().status,
-                  withCoach("Won in 3 attempts. Secrets still possible: 1" + legend + "\n" + hint +
-                                "\nA game with a hint does not enter the Hall of Fame.",
+                  withCoach("Won in 3 attempts. Secrets still possible:\u00A01" + legend + "\n" +
+                                hint + "\nA game with a hint does not enter the Hall of Fame.",
                             "3580"));
     });
 }

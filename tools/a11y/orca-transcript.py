@@ -41,9 +41,11 @@ STEPS = [
     ("Return", ["Well Done player! ,Press Strob to begin."]),
     ("Return", [MAIN_WINDOW]),
     # The log is a window of its own, not a child of the main window, so that the main window can
-    # come to the front over it; Orca then goes straight to its list and newest row.
-    ("ctrl+l", ["Guesses.", "List with 3 items.", Next("Attempt 3: 3580, 4 bulls, 0 cows.")]),
-    ("Up", [Next("Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret.")]),
+    # come to the front over it; Orca then goes straight to its table and newest row, which it
+    # reads as one sentence with the secrets still possible after it.
+    ("ctrl+l", ["Guesses.", "table with 3 rows 5 columns",
+                Next("Attempt 3: 3580, 4 bulls, 0 cows, 1 still possible.")]),
+    ("Up", [Next("Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret, 1 still possible.")]),
     ("Escape", [MAIN_WINDOW]),
     ("alt+g", ["New."]),
     ("s", ["Zareduz Settings dialog."]),
@@ -66,12 +68,12 @@ STEPS = [
     ("Down", ["How to Play."]),
     # How to Play: a read-only text that Orca reads line by line, as it wraps on screen.
     ("Return", ["Zareduz How to Play dialog.", "How to Play read only text.",
-                "The computer picks a secret of 4 to 10 digits;"]),
-    ("Down", ["find it in as few attempts as you can."]),
+                "The computer picks a secret of 4 to 10 digits; find it."]),
+    ("Down", ["in as few attempts as you can."]),
     ("Escape", [MAIN_WINDOW]),
     # The coach's hint opens the log, which takes the keyboard, and is heard once it is known.
     ("ctrl+n", []),
-    ("ctrl+h", ["Guesses.", "list.",
+    ("ctrl+h", ["Guesses.", "table with 0 rows 5 columns.",
                 "notification Hint: try 0012 (leaves 1597.3 secrets on average)"]),
     ("Escape", [MAIN_WINDOW]),
     # Giving up tells the secret; the keyboard stays on the button that starts the next game.

@@ -1,171 +1,120 @@
 #include "platform/dialog/side/SideList.h"
 
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/side/RowsModel.h"
+#include "platform/dialog/side/RowsTable.h"
 #include "platform/dialog/side/SideWindow.h"
 
-#include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPointer>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// A list whose current row is presented to a screen reader whenever the list takes the focus,
-// not only the list itself: Qt announces a row only when the current row changes while the list
-// has the focus. Text typed into it goes to the owner, whose field it was meant for.
-class RowList : public QListWidget {
-public:
-    RowList(QWidget* parent, QWidget& owner) : QListWidget(parent), owner_(&owner) {}
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QListWidget::focusInEvent(event);
-        // After the list's own focus event, so that the row is heard after the list.
-        QTimer::singleShot(0, this, [this] {
-            const int row = currentRow();
-            if (row >= 0 && hasFocus()) {
-                setCurrentRow(-1);
-                setCurrentRow(row);
-            }
-        });
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
-                           (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-        QWidget* target = owner_ != nullptr ? owner_->focusWidget() : nullptr;
-        if (!typed || target == nullptr) {
-            QListWidget::keyPressEvent(event);
-            return;
-        }
-        owner_->activateWindow();
-        QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
-        QCoreApplication::sendEvent(target, &again);
-    }
-
-private:
-    QPointer<QWidget> owner_;
-};
-
-int textWidth(const QFont& font, const char* text) {
-    return QFontMetrics(font).horizontalAdvance(QtText::fromBytes(text));
-}
-
-} // namespace
+#include <algorithm>
 
 class SideList::RowsWindow : public SideWindow {
 public:
-    RowsWindow(const Look& look, QWidget& owner)
-        : SideWindow(owner, look.caption, look.keys), titles_(new QLabel(this)),
-          list_(new RowList(this, owner)), status_(new QLabel(this)) {
-        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        titles_->setFont(fixed);
-        titles_->setText(QtText::fromBytes(look.columnTitles));
-        // A narrowed window cuts the titles off at the right, as its list does with the rows.
-        titles_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    RowsWindow(const Look& look, RowsModel& rows, QWidget& owner)
+        : SideWindow(owner, look.caption, look.keys), table_(new RowsTable(this, owner)),
+          status_(new QLabel(this)) {
+        table_->setModel(&rows);
+        table_->setAccessibleName(QtText::fromBytes(look.listName));
         status_->setWordWrap(true);
         status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        list_->setFont(fixed);
-        // Every row is one line of the same font: the list need not measure each row again
-        // whenever one is added, which a long history would make slower row by row.
-        list_->setUniformItemSizes(true);
-        list_->setAccessibleName(QtText::fromBytes(look.listName));
-        // Tab, like the arrow keys, goes from row to row: the list is all the window holds.
-        list_->setTabKeyNavigation(true);
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(titles_);
-        layout->addWidget(list_);
+        layout->addWidget(table_);
         layout->addWidget(status_);
+        // The table reaches the window's sides, so that the narrowest window still holds every
+        // column whole; the status keeps the usual margins.
         const QMargins margins = layout->contentsMargins();
-        const int chrome = margins.left() + margins.right() + 2 * list_->frameWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-        setWantedWidth(textWidth(fixed, look.widestRow) + chrome);
-        setMinimumWidth(textWidth(fixed, look.narrowest) + chrome);
-    }
-
-    void showRows(const std::vector<Row>& rows, const std::string& status) {
-        list_->clear();
-        for (const Row& row : rows) {
-            append(row);
-        }
-        showNewest();
-        showStatus(status);
-    }
-
-    void addRow(const Row& row, const std::string& status) {
-        append(row);
-        showNewest();
-        showStatus(status);
+        layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
+        status_->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        const int width = columnsWidth(look.columns) + 2 * table_->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+        // Every column whole, even for the longest rows: a narrower window would hide a column
+        // behind a scroll bar.
+        setWantedWidth(width);
+        setMinimumWidth(width);
+        table_->showNewest();
     }
 
     void showStatus(const std::string& status) { status_->setText(QtText::fromBytes(status)); }
+    void showNewest() { table_->showNewest(); }
 
 protected:
-    void takeFocus() override { list_->setFocus(Qt::ActiveWindowFocusReason); }
+    void takeFocus() override { table_->setFocus(Qt::ActiveWindowFocusReason); }
 
 private:
-    void append(const Row& row) {
-        auto* item = new QListWidgetItem(QtText::fromBytes(row.shown), list_);
-        item->setData(Qt::AccessibleTextRole, QtText::fromBytes(row.spoken));
-    }
-
-    void showNewest() {
-        if (list_->count() > 0) {
-            list_->setCurrentRow(list_->count() - 1);
-            list_->scrollToBottom();
+    // Sets each column as wide as its title or as many digits as it holds, whichever is wider;
+    // returns the sum.
+    int columnsWidth(std::span<const Column> columns) {
+        QHeaderView* header = table_->horizontalHeader();
+        const QFontMetrics metrics = table_->fontMetrics();
+        // A cell's text stands this far in from either side, as the style draws an item.
+        const int margins =
+            2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+        int sum = 0;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const int section = static_cast<int>(k);
+            const QString digits(columns[k].chars, QLatin1Char('0'));
+            const int width = std::max(header->sectionSizeHint(section),
+                                       metrics.horizontalAdvance(digits) + margins);
+            header->resizeSection(section, width);
+            sum += width;
         }
+        return sum;
     }
 
-    QLabel* titles_;
-    QListWidget* list_;
+    RowsTable* table_;
     QLabel* status_;
 };
 
-// The window goes with its owner or with the keeper; the pointer then reads null.
+// The rows outlive the window, which goes with its owner or with the keeper; the pointer then
+// reads null.
 struct SideList::Built {
+    explicit Built(std::span<const Column> columns) : rows(columns) {}
+    RowsModel rows;
+    std::string status;
     QPointer<RowsWindow> window;
 };
 
-SideList::SideList(Look look) : look_(look), built_(std::make_unique<Built>()) {
+SideList::SideList(Look look) : look_(look), built_(std::make_unique<Built>(look.columns)) {
 }
 
 SideList::~SideList() = default;
 
 SideWindow* SideList::build(QWidget& owner) {
-    built_->window = new RowsWindow(look_, owner);
-    refresh();
+    built_->window = new RowsWindow(look_, built_->rows, owner);
+    built_->window->showStatus(built_->status);
     return built_->window;
 }
 
-void SideList::setRows(std::vector<Row> rows, std::string_view status) {
-    rows_ = std::move(rows);
-    status_ = status;
-    refresh();
+void SideList::setRows(const std::vector<Row>& rows, std::string_view status) {
+    built_->rows.setRows(rows);
+    if (built_->window != nullptr) {
+        built_->window->showNewest();
+    }
+    setStatus(status);
 }
 
-void SideList::addRow(Row row, std::string_view status) {
-    rows_.push_back(std::move(row));
-    status_ = status;
+void SideList::addRow(const Row& row, std::string_view status) {
+    built_->rows.addRow(row);
     if (built_->window != nullptr) {
-        built_->window->addRow(rows_.back(), status_);
+        built_->window->showNewest();
     }
+    setStatus(status);
+}
+
+void SideList::setCell(std::size_t row, std::size_t column, std::string_view text,
+                       std::string_view spoken) {
+    built_->rows.setCell(row, column, text, spoken);
 }
 
 void SideList::setStatus(std::string_view status) {
-    status_ = status;
+    built_->status = status;
     if (built_->window != nullptr) {
-        built_->window->showStatus(status_);
-    }
-}
-
-void SideList::refresh() {
-    if (built_->window != nullptr) {
-        built_->window->showRows(rows_, status_);
+        built_->window->showStatus(built_->status);
     }
 }

@@ -2,40 +2,51 @@
 
 #include "platform/dialog/side/SideWindowKeeper.h"
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QWidget;
 
-// Keeps a window of its own beside a dialog, listing rows of text under a line of column titles
-// and above a status line: for following a history while the dialog goes on. The window never
-// takes the focus when its rows change; it is built the first time it opens. Texts are
-// Windows-1252.
+// Keeps a window of its own beside a dialog, a table of rows under column headers and above a
+// status line: for following a history while the dialog goes on. The window never takes the
+// focus when its rows change; it is built the first time it opens. Texts are Windows-1252.
 class SideList : public SideWindowKeeper {
 public:
+    enum class Align { Left, Centre, Right };
+
+    struct Column {
+        const char* title;
+        Align align;
+        int chars; // the widest text it holds, in digits of the font
+    };
+
     struct Row {
-        std::string shown;  // as the list shows it, columns aligned in a fixed-width font
-        std::string spoken; // what a screen reader says for the row
+        std::vector<std::string> cells; // one per column, as shown
+        std::string spoken;             // what a screen reader says for the row
     };
 
     struct Look {
         const char* caption;
-        const char* columnTitles;
-        const char* listName;  // what a screen reader calls the list
-        const char* keys;      // the keys that close it, besides Escape, as in "Ctrl+L"
-        const char* widestRow; // a row as wide as any can be, for the window's width
-        const char* narrowest; // the part of the titles that the narrowest window still shows
+        std::span<const Column> columns;
+        const char* listName; // what a screen reader calls the table
+        const char* keys;     // the keys that close it, besides Escape, as in "Ctrl+L"
     };
 
     explicit SideList(Look look);
     ~SideList() override;
 
-    void setRows(std::vector<Row> rows, std::string_view status);
+    void setRows(const std::vector<Row>& rows, std::string_view status);
     // One row more at the end, and the status: the rows above stay as they are, so that a long
     // history costs no more per row than a short one.
-    void addRow(Row row, std::string_view status);
+    void addRow(const Row& row, std::string_view status);
+    // A cell of a row on show, and the row's sentence with it: for a value that arrives after
+    // its row.
+    void setCell(std::size_t row, std::size_t column, std::string_view text,
+                 std::string_view spoken);
     void setStatus(std::string_view status);
 
 protected:
@@ -45,10 +56,6 @@ private:
     class RowsWindow;
     struct Built; // the window, once built
 
-    void refresh();
-
     Look look_;
-    std::vector<Row> rows_;
-    std::string status_;
     std::unique_ptr<Built> built_;
 };

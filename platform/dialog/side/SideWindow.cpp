@@ -14,8 +14,12 @@
 SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     : QDialog(owner.window()), owner_(&owner) {
     setWindowTitle(QtText::fromBytes(caption));
-    // The owner's font, whatever the desktop's is, so that the window has one size everywhere.
-    setFont(owner.window()->font());
+    // The family of the owner's font, whatever the desktop's is, so that the window has one size
+    // everywhere; at the size of a plain desktop's text, smaller than the dialogs' template
+    // font, so that the log's columns fit beside the game.
+    QFont font = owner.window()->font();
+    font.setPointSize(textPoints);
+    setFont(font);
     setPalette(readableSelection(palette()));
     if (keys != nullptr) {
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,

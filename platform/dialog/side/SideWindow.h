@@ -29,6 +29,8 @@ protected:
     void done(int result) override;
 
 private:
+    static constexpr int textPoints = 9;
+
     static QPalette readableSelection(QPalette palette);
     void place(const QRect& keepClear);
     void toFront();
