@@ -7,16 +7,8 @@
 set -eu
 build=$(cd "$1" && pwd)
 rounds=${2:-21}
-home=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-mkdir -m 700 "$home/runtime"
 . "$(dirname "$0")/../tools/desktop/xvfb.sh"
+mkdir -m 700 "$home/runtime"
 start_xvfb "$home"
 # Both start as a player's program would: the xcb platform, no accessibility bus.
 env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \

@@ -5,19 +5,11 @@
 #   [GNOME_DARK=1] tools/desktop/gnome-desktop.sh PROGRAM [ARGUMENT...]
 # Needs: xvfb qt6-gtk-platformtheme fonts-cantarell.
 set -eu
-home=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+. "$(dirname "$0")/xvfb.sh"
 mkdir -p "$home/.config/gtk-3.0"
 printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$home/.config/gtk-3.0/settings.ini"
 # GNOME_DARK=1: the dark style, Adwaita-dark.
 [ "${GNOME_DARK:-0}" = 0 ] || printf 'gtk-application-prefer-dark-theme=1\n' >>"$home/.config/gtk-3.0/settings.ini"
-. "$(dirname "$0")/xvfb.sh"
 start_xvfb "$home"
 # The program's status is the script's; the trap cleans up either way.
 env HOME="$home" DISPLAY="$display" XDG_CURRENT_DESKTOP=GNOME \
