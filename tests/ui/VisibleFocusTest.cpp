@@ -105,3 +105,40 @@ TEST_F(VisibleFocusTest, TheFocusedFieldAndChoiceDifferFromTheirNeighbours) {
         co_await t.backToMain();
     });
 }
+
+// The scrolled controls, whose contents cover all but their frame: the guess log's table, How to
+// Play's text and the statistics' list, each pictured with the keyboard and without it, once Tab
+// or the main window has taken it.
+TEST_F(VisibleFocusTest, TheScrolledControlsShowTheRingToo) {
+    inLightAndDark([](GameFixture& t) -> Script {
+        const struct {
+            const char* menu;
+            const char* item;
+            const char* caption;
+            bool modal;
+        } opened[] = {{"&Game", "Guess &Log", "Zareduz Guess Log", false},
+                      {"&Help", "How to &Play", "Zareduz How to Play", false},
+                      {"&Game", "S&tatistics", "Zareduz Statistics", true}};
+        for (const auto& side : opened) {
+            SCOPED_TRACE(side.caption);
+            co_await t.ui.settled();
+            t.ui.chooseMenu(t.window, side.menu, side.item);
+            co_await t.ui.window(side.caption);
+            QWidget* control = QApplication::focusWidget();
+            co_await t.ui.settled();
+            const QImage focused = picture(control);
+            if (side.modal) {
+                t.ui.keyToFocus(Qt::Key_Tab);
+            } else {
+                t.ui.post([&t] { t.window->activateWindow(); });
+            }
+            co_await t.ui.until([control] { return !control->hasFocus(); }, "the focus to go");
+            co_await t.ui.settled();
+            expectVisibleFocus(control, focused, picture(control));
+            if (side.modal) {
+                t.ui.keyToFocus(Qt::Key_Escape);
+            }
+            co_await t.backToMain();
+        }
+    });
+}

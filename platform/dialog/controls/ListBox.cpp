@@ -47,7 +47,7 @@ private:
 } // namespace
 
 ListBox::ListBox(std::vector<int> columnEdges, QWidget* parent)
-    : QListWidget(parent), columnEdges_(std::move(columnEdges)) {
+    : RingedArea<QListWidget>(parent), columnEdges_(std::move(columnEdges)) {
     setItemDelegate(new CellsDelegate(columnEdges_, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);

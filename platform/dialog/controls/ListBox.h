@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialog/controls/RingedArea.h"
+
 #include <QListWidget>
 #include <QString>
 
@@ -10,7 +12,7 @@
 // separated by tabs and stand centred between the column edges (pixels from the list's left).
 // Each row has a text of its own for a screen reader, which hears it whole. The arrow keys go
 // from row to row, Tab on to the next control.
-class ListBox : public QListWidget {
+class ListBox : public RingedArea<QListWidget> {
 public:
     ListBox(std::vector<int> columnEdges, QWidget* parent);
 

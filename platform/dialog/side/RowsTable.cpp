@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-RowsTable::RowsTable(QWidget* parent, QWidget& owner) : QTableView(parent), owner_(&owner) {
+RowsTable::RowsTable(QWidget* parent, QWidget& owner)
+    : RingedArea<QTableView>(parent), owner_(&owner) {
     setItemDelegate(new RowsDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialog/controls/RingedArea.h"
+
 #include <QPointer>
 #include <QTableView>
 
@@ -7,7 +9,7 @@
 // row is one entry of a history and its first cell speaks for it. The current row is presented
 // to a screen reader whenever the table takes the focus, not only the table itself. Text typed
 // into it goes to the owner, whose field it was meant for.
-class RowsTable : public QTableView {
+class RowsTable : public RingedArea<QTableView> {
 public:
     RowsTable(QWidget* parent, QWidget& owner);
 

@@ -1,6 +1,7 @@
 #include "platform/dialog/side/SideText.h"
 
 #include "platform/dialog/QtText.h"
+#include "platform/dialog/controls/RingedArea.h"
 #include "platform/dialog/side/SideWindow.h"
 
 #include <QFontMetrics>
@@ -10,7 +11,7 @@
 class SideText::ReadingWindow : public SideWindow {
 public:
     ReadingWindow(const Look& look, QWidget& owner)
-        : SideWindow(owner, look.caption, nullptr), text_(new QPlainTextEdit(this)) {
+        : SideWindow(owner, look.caption, nullptr), text_(new RingedArea<QPlainTextEdit>(this)) {
         text_->setReadOnly(true);
         // Read-only text still has a caret, so that the keys and a screen reader can move
         // through it line by line.
