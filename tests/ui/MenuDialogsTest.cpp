@@ -1,6 +1,8 @@
 #include "ui/MenuDialogs.h"
 #include "tests/ui/GameFixture.h"
 
+#include <QWindow>
+
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -218,6 +220,34 @@ TEST_P(EveryMenuDialogTest, OpensFromItsItemAndItsKeysAndEscapeClosesIt) {
             t.ui.keyToFocus(Qt::Key_Escape);
             co_await t.backToMain();
         }
+    });
+}
+
+// Where Qt draws the title bars itself (on Wayland), every window has a maximise button: pressed
+// on a dialog that cannot grow, the dialog stays as it was, and answers its keys.
+TEST_P(EveryMenuDialogTest, AMaximiseItCannotTakeLeavesItAsItWas) {
+    play([](GameFixture& t) -> Script {
+        const MenuDialog& dialog = static_cast<EveryMenuDialogTest&>(t).GetParam();
+        co_await t.open(dialog.menu, dialog.item, dialog.caption);
+        QWidget* window = UiDriver::activeDialog();
+        const QSize designed = window->size();
+        EXPECT_EQ(window->maximumSize(), designed);
+        // In the coroutine's frame, which outlives the dialog and the connection.
+        bool wasMaximised = false;
+        bool* maximised = &wasMaximised;
+        QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
+                         [maximised](Qt::WindowState state) {
+                             *maximised = *maximised || state == Qt::WindowMaximized;
+                         });
+        t.ui.post([window] { window->windowHandle()->setWindowStates(Qt::WindowMaximized); });
+        co_await t.ui.until(
+            [window, designed, maximised] {
+                return *maximised && !window->isMaximized() && window->size() == designed &&
+                       window->maximumSize() == designed;
+            },
+            "the dialog back at its size");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
     });
 }
 
