@@ -9,7 +9,8 @@ void FixedWindowSize::keep(QWidget& window) {
     window.installEventFilter(new FixedWindowSize(window));
 }
 
-FixedWindowSize::FixedWindowSize(QWidget& window) : QObject(&window), window_(window) {}
+FixedWindowSize::FixedWindowSize(QWidget& window) : QObject(&window), window_(window) {
+}
 
 // The request reaches the compositor before the window hears of it: the limit is lifted before
 // the compositor's answer, the screen's size, arrives.

@@ -12,7 +12,7 @@ class QWidget;
 // is put back at once, its size as it was.
 class FixedWindowSize : public QObject {
 public:
-    // Watches window, whose fixed size is already set, from its first showing on.
+    // Watches window from its first showing on, by when its fixed size is set.
     static void keep(QWidget& window);
 
 private:

@@ -224,30 +224,42 @@ TEST_P(EveryMenuDialogTest, OpensFromItsItemAndItsKeysAndEscapeClosesIt) {
 }
 
 // Where Qt draws the title bars itself (on Wayland), every window has a maximise button: pressed
-// on a dialog that cannot grow, the dialog stays as it was, and answers its keys.
+// on a window that cannot grow, the window stays as it was, and then answers its keys.
+Script askToMaximise(GameFixture& t, QWidget* window) {
+    const QSize designed = window->size();
+    EXPECT_EQ(window->maximumSize(), designed);
+    // In the coroutine's frame, which outlives the window and the connection.
+    bool wasMaximised = false;
+    bool* maximised = &wasMaximised;
+    QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
+                     [maximised](Qt::WindowState state) {
+                         *maximised = *maximised || state == Qt::WindowMaximized;
+                     });
+    t.ui.post([window] { window->windowHandle()->setWindowStates(Qt::WindowMaximized); });
+    co_await t.ui.until(
+        [window, designed, maximised] {
+            return *maximised && !window->isMaximized() && window->size() == designed &&
+                   window->maximumSize() == designed;
+        },
+        "the window back at its size");
+    t.ui.keyToFocus(Qt::Key_Escape);
+    co_await t.backToMain();
+}
+
 TEST_P(EveryMenuDialogTest, AMaximiseItCannotTakeLeavesItAsItWas) {
     play([](GameFixture& t) -> Script {
         const MenuDialog& dialog = static_cast<EveryMenuDialogTest&>(t).GetParam();
         co_await t.open(dialog.menu, dialog.item, dialog.caption);
-        QWidget* window = UiDriver::activeDialog();
-        const QSize designed = window->size();
-        EXPECT_EQ(window->maximumSize(), designed);
-        // In the coroutine's frame, which outlives the dialog and the connection.
-        bool wasMaximised = false;
-        bool* maximised = &wasMaximised;
-        QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
-                         [maximised](Qt::WindowState state) {
-                             *maximised = *maximised || state == Qt::WindowMaximized;
-                         });
-        t.ui.post([window] { window->windowHandle()->setWindowStates(Qt::WindowMaximized); });
-        co_await t.ui.until(
-            [window, designed, maximised] {
-                return *maximised && !window->isMaximized() && window->size() == designed &&
-                       window->maximumSize() == designed;
-            },
-            "the dialog back at its size");
-        t.ui.keyToFocus(Qt::Key_Escape);
-        co_await t.backToMain();
+        co_await askToMaximise(t, UiDriver::activeDialog());
+    });
+}
+
+TEST_F(MenuDialogsTest, AMessageBoxStaysAsItWasWhenAskedToMaximise) {
+    play([](GameFixture& t) -> Script {
+        co_await t.startKnownGame();
+        t.ui.keyToFocus(Qt::Key_G, Qt::ControlModifier);
+        co_await t.ui.message("The secret was 3580.");
+        co_await askToMaximise(t, QApplication::activeModalWidget());
     });
 }
 
