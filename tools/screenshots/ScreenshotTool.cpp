@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -90,8 +91,21 @@ QPixmap screenPicture() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     QPixmap picture(screen->geometry().size());
     picture.fill(Qt::black);
+    // Owners first, as a window stays above the window that owns it; Qt lists the windows in
+    // no fixed order, and the picture must be the same on every run.
+    const auto owners = [](const QWidget* window) {
+        int count = 0;
+        for (const QWidget* owner = window->parentWidget(); owner != nullptr;
+             owner = owner->parentWidget()) {
+            ++count;
+        }
+        return std::pair(count, window->windowTitle());
+    };
+    QWidgetList windows = QApplication::topLevelWidgets();
+    std::sort(windows.begin(), windows.end(),
+              [&owners](const QWidget* a, const QWidget* b) { return owners(a) < owners(b); });
     QPainter painter(&picture);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QWidget* window : windows) {
         if (window->isVisible()) {
             painter.drawPixmap(window->geometry().topLeft() - screen->geometry().topLeft(),
                                window->grab());

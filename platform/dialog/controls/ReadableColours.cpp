@@ -3,12 +3,29 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
+// x^2.4 for x in (0, 1], by arithmetic alone: the one power the program would take from the
+// maths library would bring its pages into memory at start, for the first colour compared.
+// x^2.4 = x^2 * y with y = x^0.4, the root of y^5 = x^2, which Newton's method approaches from
+// above, step by step, until the steps stop.
+double toThePower2point4(double x) {
+    const double square = x * x;
+    double y = 1.0;
+    for (int step = 0; step < 100; ++step) {
+        const double y4 = (y * y) * (y * y);
+        const double next = y - (y4 * y - square) / (5.0 * y4);
+        if (!(next < y)) {
+            break;
+        }
+        y = next;
+    }
+    return square * y;
+}
+
 double channel(double value) {
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return value <= 0.03928 ? value / 12.92 : toThePower2point4((value + 0.055) / 1.055);
 }
 
 double luminance(const QColor& c) {
