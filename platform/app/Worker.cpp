@@ -24,6 +24,23 @@ public:
     std::uint64_t serial;
 };
 
+// The holds of every worker, counted.
+struct Holds {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+
+    static Holds& all() {
+        static Holds holds;
+        return holds;
+    }
+
+    void waitForNone() {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, [this] { return count == 0; });
+    }
+};
+
 } // namespace
 
 struct Worker::Shared {
@@ -48,6 +65,7 @@ struct Worker::Shared {
             waiting.reset();
             const std::uint64_t serial = newest;
             lock.unlock();
+            Holds::all().waitForNone();
             Result result = job();
             lock.lock();
             // Under the lock, so that the receiver cannot go while the result is posted to it.
@@ -123,4 +141,17 @@ void Worker::cancel() {
     const std::lock_guard lock(shared_->mutex);
     shared_->waiting.reset();
     ++shared_->newest;
+}
+
+Worker::Hold::Hold() {
+    const std::lock_guard lock(Holds::all().mutex);
+    ++Holds::all().count;
+}
+
+Worker::Hold::~Hold() {
+    {
+        const std::lock_guard lock(Holds::all().mutex);
+        --Holds::all().count;
+    }
+    Holds::all().ended.notify_all();
 }

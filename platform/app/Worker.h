@@ -23,6 +23,17 @@ public:
     // Makes every job posted so far worthless.
     void cancel();
 
+    // While one lives, no worker starts a job: a result then comes as late as on a slow
+    // machine, for a test of what the program does meanwhile. Jobs go on being posted and
+    // replaced as ever.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
     struct Shared; // what the thread and the worker share, the thread outliving the worker
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/count/Coach.h"
 
 #include "engine/count/SecretCounter.h"
+#include "platform/app/Worker.h"
 #include "platform/dialog/Placement.h"
 #include "platform/dialog/controls/ReadableColours.h"
 #include "platform/dialog/side/RowsModel.h"
@@ -553,6 +554,32 @@ TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollow
         // Said with its result, or after it when the count took long.
         EXPECT_TRUE(field->accessibleDescription().startsWith("Attempt 5: ") ||
                     field->accessibleDescription() == heard);
+    });
+}
+
+// A count that takes longer than a player waits: the result is heard at once without it, the log
+// says it is counting, and the count follows on its own once it is in.
+TEST_F(GuessLogTest, ACountThatTakesLongFollowsTheResultItWasHeldUpFor) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startWithTheLogOpen(); // secret 3580
+        co_await t.ui.settled();
+        QWidget* field = UiDriver::control(t.window, MainId::Guess);
+        auto* held = new Worker::Hold;
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
+        co_await t.ui.until(
+            [field] { return field->accessibleDescription() == "Attempt 1: 0 bulls, 4 cows"; },
+            "the result heard without its count");
+        EXPECT_EQ(t.logShown().status.substr(0, t.logShown().status.find('\n')),
+                  "Game in progress. Secrets still possible: counting\u2026");
+        EXPECT_EQ(t.cell(0, guessLog::leftColumn), "");
+        delete held;
+        co_await t.ui.until(
+            [field] { return field->accessibleDescription() == "9 secrets still possible."; },
+            "the count heard on its own");
+        EXPECT_EQ(t.logShown().status.substr(0, t.logShown().status.find('\n')),
+                  "Game in progress. Secrets still possible:\u00A09");
+        EXPECT_EQ(t.cell(0, guessLog::leftColumn), "9");
     });
 }
 
