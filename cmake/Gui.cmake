@@ -12,7 +12,7 @@ set(ZAREDUZ_DIALOG_CORE
     platform/dialog/Dialog.cpp
     platform/dialog/DialogFont.cpp
     platform/dialog/DialogWindow.cpp
-    platform/dialog/FixedWindowSize.cpp
+    platform/dialog/DialogWindowState.cpp
     platform/dialog/ErrorText.cpp
     platform/dialog/IconImages.cpp
     platform/dialog/LocaleNumber.cpp

@@ -4,7 +4,7 @@
 #include "platform/dialog/ControlBuilder.h"
 #include "platform/dialog/ControlEdges.h"
 #include "platform/dialog/DialogFont.h"
-#include "platform/dialog/FixedWindowSize.h"
+#include "platform/dialog/DialogWindowState.h"
 #include "platform/dialog/MessageTarget.h"
 #include "platform/dialog/PaintContext.h"
 #include "platform/dialog/Placement.h"
@@ -173,7 +173,7 @@ void DialogWindow::setDesignedSize(QSize designed) {
         resize(designed);
     } else {
         setFixedSize(designed);
-        FixedWindowSize::keep(*this);
+        DialogWindowState::keep(*this);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/dialog/ModalStack.h"
 
-#include "platform/dialog/FixedWindowSize.h"
+#include "platform/dialog/DialogWindowState.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -118,7 +118,7 @@ void ModalStack::messageBox(QWidget* parent, const QString& text, const QString&
     // A path or a name in the text may hold anything, markup and links included.
     box.setTextFormat(Qt::PlainText);
     useDialogFont(box);
-    FixedWindowSize::keep(box);
+    DialogWindowState::keep(box);
     const Entry entry(box);
     exec(box);
 }
@@ -133,7 +133,7 @@ bool ModalStack::question(QWidget* parent, const QString& text, const QString& c
     QPushButton* no = box.addButton(keep, QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    FixedWindowSize::keep(box);
+    DialogWindowState::keep(box);
     const Entry entry(box);
     exec(box);
     return box.clickedButton() == yes;

@@ -223,43 +223,47 @@ TEST_P(EveryMenuDialogTest, OpensFromItsItemAndItsKeysAndEscapeClosesIt) {
     });
 }
 
-// Where Qt draws the title bars itself (on Wayland), every window has a maximise button: pressed
-// on a window that cannot grow, the window stays as it was, and then answers its keys.
-Script askToMaximise(GameFixture& t, QWidget* window) {
+// Where Qt draws the title bars itself (on Wayland), every window has maximise and minimise:
+// pressed on a dialog that can take neither, the dialog stays as it was, in sight, and then
+// answers its keys.
+Script askFor(GameFixture& t, QWidget* window, Qt::WindowState state) {
     const QSize designed = window->size();
     EXPECT_EQ(window->maximumSize(), designed);
     // In the coroutine's frame, which outlives the window and the connection.
-    bool wasMaximised = false;
-    bool* maximised = &wasMaximised;
+    bool wasAsked = false;
+    bool* asked = &wasAsked;
     QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
-                     [maximised](Qt::WindowState state) {
-                         *maximised = *maximised || state == Qt::WindowMaximized;
-                     });
-    t.ui.post([window] { window->windowHandle()->setWindowStates(Qt::WindowMaximized); });
+                     [asked, state](Qt::WindowState now) { *asked = *asked || now == state; });
+    t.ui.post([window, state] { window->windowHandle()->setWindowStates(state); });
     co_await t.ui.until(
-        [window, designed, maximised] {
-            return *maximised && !window->isMaximized() && window->size() == designed &&
+        [window, designed, asked] {
+            return *asked && window->windowState() == Qt::WindowNoState && window->isVisible() &&
+                   window->isActiveWindow() && window->size() == designed &&
                    window->maximumSize() == designed;
         },
-        "the window back at its size");
+        "the window as it was");
     t.ui.keyToFocus(Qt::Key_Escape);
     co_await t.backToMain();
 }
 
-TEST_P(EveryMenuDialogTest, AMaximiseItCannotTakeLeavesItAsItWas) {
+TEST_P(EveryMenuDialogTest, AMaximiseOrMinimiseItCannotTakeLeavesItAsItWas) {
     play([](GameFixture& t) -> Script {
         const MenuDialog& dialog = static_cast<EveryMenuDialogTest&>(t).GetParam();
-        co_await t.open(dialog.menu, dialog.item, dialog.caption);
-        co_await askToMaximise(t, UiDriver::activeDialog());
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+            co_await t.open(dialog.menu, dialog.item, dialog.caption);
+            co_await askFor(t, UiDriver::activeDialog(), state);
+        }
     });
 }
 
-TEST_F(MenuDialogsTest, AMessageBoxStaysAsItWasWhenAskedToMaximise) {
+TEST_F(MenuDialogsTest, AMessageBoxStaysAsItWasWhenAskedToMaximiseOrMinimise) {
     play([](GameFixture& t) -> Script {
-        co_await t.startKnownGame();
-        t.ui.keyToFocus(Qt::Key_G, Qt::ControlModifier);
-        co_await t.ui.message("The secret was 3580.");
-        co_await askToMaximise(t, QApplication::activeModalWidget());
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+            co_await t.startKnownGame();
+            t.ui.keyToFocus(Qt::Key_G, Qt::ControlModifier);
+            co_await t.ui.message("The secret was 3580.");
+            co_await askFor(t, QApplication::activeModalWidget(), state);
+        }
     });
 }
 
