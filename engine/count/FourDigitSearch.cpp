@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -106,17 +107,30 @@ void FourDigitSearch::buildSteps() {
     }
 }
 
+// With every string still possible, as before the first guess, a guess's sum depends only on how
+// often its digits repeat: renaming the digits or reordering the positions carries the secrets
+// onto themselves and keeps every score, and carries any guess onto the smallest string of its
+// kind. Those five are all there is to score then, smallest first, as the ties want.
+constexpr std::array<std::uint32_t, 5> smallestOfEachKind = {0, 1, 11, 12, 123};
+
 FourDigitSearch::Choice FourDigitSearch::best() const {
     std::vector<std::uint16_t> scores((possible_.size() + 1) / 2);
-    Choice best{0, sumOfSquares(0, scores)};
-    for (std::uint32_t guess = 1; guess < strings; ++guess) {
+    std::optional<Choice> best;
+    const auto consider = [&](std::uint32_t guess) {
         const std::uint64_t sum = sumOfSquares(guess, scores);
-        if (sum < best.sumOfSquares ||
-            (sum == best.sumOfSquares && isPossible(guess) && !isPossible(best.guess))) {
-            best = {guess, sum};
+        if (!best || sum < best->sumOfSquares ||
+            (sum == best->sumOfSquares && isPossible(guess) && !isPossible(best->guess))) {
+            best = Choice{guess, sum};
+        }
+    };
+    if (possible_.size() == strings) {
+        std::for_each(smallestOfEachKind.begin(), smallestOfEachKind.end(), consider);
+    } else {
+        for (std::uint32_t guess = 0; guess < strings; ++guess) {
+            consider(guess);
         }
     }
-    return best;
+    return *best;
 }
 
 // A guess's score index with each pair of possible secrets, in a loop the compiler runs over many
