@@ -98,11 +98,15 @@ void ModalStack::bringToFront() {
 
 namespace {
 
-// A box in the font of the program's dialogs, not the desktop's: it then has one size everywhere.
-void useDialogFont(QMessageBox& box) {
+// What every box of the program is: plain text, as a path or a name in it may hold anything,
+// markup and links included; in the font of the program's dialogs, not the desktop's, so that it
+// has one size everywhere; and as it was whatever a title bar offers it.
+void prepare(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
     if (!running().empty()) {
         box.setFont(running().front().window->font());
     }
+    DialogWindowState::keep(box);
 }
 
 // A box over a window that is not on screen yet, such as one still being set up, would open
@@ -115,10 +119,7 @@ QWidget* shownOwner(QWidget* parent) {
 
 void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, shownOwner(parent));
-    // A path or a name in the text may hold anything, markup and links included.
-    box.setTextFormat(Qt::PlainText);
-    useDialogFont(box);
-    DialogWindowState::keep(box);
+    prepare(box);
     const Entry entry(box);
     exec(box);
 }
@@ -126,14 +127,11 @@ void ModalStack::messageBox(QWidget* parent, const QString& text, const QString&
 bool ModalStack::question(QWidget* parent, const QString& text, const QString& caption,
                           const QString& confirm, const QString& keep) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, shownOwner(parent));
-    // Plain text: a sentence is never taken for markup.
-    box.setTextFormat(Qt::PlainText);
-    useDialogFont(box);
+    prepare(box);
     QPushButton* yes = box.addButton(confirm, QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(keep, QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    DialogWindowState::keep(box);
     const Entry entry(box);
     exec(box);
     return box.clickedButton() == yes;

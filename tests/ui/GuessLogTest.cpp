@@ -88,6 +88,12 @@ public:
         return out;
     }
 
+    // The status's first line: the state of the game and the count, without the lines under it.
+    static std::string firstStatusLine() {
+        const std::string status = logShown().status;
+        return status.substr(0, status.find('\n'));
+    }
+
     static QLabel* statusLine() { return logWindow()->findChildren<QLabel*>().back(); }
 
     // The part of the main window that the log must never cover, in global coordinates.
@@ -543,8 +549,7 @@ TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollow
         co_await t.ui.textIs(t.window, MainId::Attempts, "5");
         co_await t.ui.until(
             [&] {
-                const std::string status = t.logShown().status;
-                return status.substr(0, status.find('\n')) ==
+                return firstStatusLine() ==
                        "Game in progress. Secrets still possible:\u00A0" + count;
             },
             "the count of the fifth guess");
@@ -570,15 +575,13 @@ TEST_F(GuessLogTest, ACountThatTakesLongFollowsTheResultItWasHeldUpFor) {
         co_await t.ui.until(
             [field] { return field->accessibleDescription() == "Attempt 1: 0 bulls, 4 cows"; },
             "the result heard without its count");
-        EXPECT_EQ(t.logShown().status.substr(0, t.logShown().status.find('\n')),
-                  "Game in progress. Secrets still possible: counting\u2026");
+        EXPECT_EQ(t.firstStatusLine(), "Game in progress. Secrets still possible: counting\u2026");
         EXPECT_EQ(t.cell(0, guessLog::leftColumn), "");
         delete held;
         co_await t.ui.until(
             [field] { return field->accessibleDescription() == "9 secrets still possible."; },
             "the count heard on its own");
-        EXPECT_EQ(t.logShown().status.substr(0, t.logShown().status.find('\n')),
-                  "Game in progress. Secrets still possible:\u00A09");
+        EXPECT_EQ(t.firstStatusLine(), "Game in progress. Secrets still possible:\u00A09");
         EXPECT_EQ(t.cell(0, guessLog::leftColumn), "9");
     });
 }
@@ -847,8 +850,7 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
             "the count");
         // 5678 could not be the secret after 1234, so the legend stands above the hint.
         const std::string legend = "\n\u00D7 could not be the secret";
-        EXPECT_EQ(t.logShown().status, logShown().status.substr(0, logShown().status.find('\n')) +
-                                           legend + "\n" + hint +
+        EXPECT_EQ(t.logShown().status, firstStatusLine() + legend + "\n" + hint +
                                            "\nA game with a hint does not enter the Hall of Fame.");
         EXPECT_EQ(t.shown(MainId::Attempts), "2") << "no attempt used";
         EXPECT_EQ(guess->text(), typed) << "nothing typed";

@@ -19,10 +19,10 @@ struct ReadableColours {
     static void makeDisabledTextReadable(QPalette& palette);
     // The first colour on the way from one colour toward another that stands out from the
     // background by the target ratio (the other one, when none on the way does).
+    static QColor standingOut(const QColor& from, const QColor& toward, const QColor& background,
+                              double target);
     // In a dark palette (a dark window colour), the colour to draw the edges of controls in
     // (a field's border, a radio button's circle, a group's frame) so that they stand out from
     // the window by minimumEdgeContrast; none in a light palette, whose style draws them well.
     static std::optional<QColor> darkEdge(const QPalette& palette);
-    static QColor standingOut(const QColor& from, const QColor& toward, const QColor& background,
-                              double target);
 };
