@@ -32,15 +32,17 @@ void addMenu(QDialog& dialog) {
     QMenu* game = bar->addMenu("&Game");
     game->addAction("&New")->setShortcuts({QKeySequence("Ctrl+N"), QKeySequence("F2")});
     game->addAction("&Give Up")->setShortcut(QKeySequence("Ctrl+G"));
+    game->addAction("&Hint")->setShortcut(QKeySequence("Ctrl+H"));
     game->addSeparator();
     game->addAction("Game &Settings");
     game->addSeparator();
     game->addAction("&Best Attempts");
+    game->addAction("S&tatistics");
     game->addAction("Guess &Log")->setShortcut(QKeySequence("Ctrl+L"));
     game->addSeparator();
     game->addAction("E&xit")->setShortcut(QKeySequence("Ctrl+Q"));
     QMenu* help = bar->addMenu("&Help");
-    help->addAction("&About")->setShortcut(QKeySequence("F1"));
+    help->addAction("&About Zareduz")->setShortcut(QKeySequence("F1"));
     help->addAction("How to &Play");
     bar->setGeometry(0, 0, 460, 22);
 }

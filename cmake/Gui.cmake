@@ -40,7 +40,7 @@ set(ZAREDUZ_DIALOG_CONTROLS
 add_library(zareduz_dialog STATIC ${ZAREDUZ_DIALOG_CORE} ${ZAREDUZ_DIALOG_CONTROLS})
 source_group("dialog" FILES ${ZAREDUZ_DIALOG_CORE})
 source_group("dialog/controls" FILES ${ZAREDUZ_DIALOG_CONTROLS})
-target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets)
+target_link_libraries(zareduz_dialog PUBLIC zareduz_file Qt6::Widgets PRIVATE zareduz_compact)
 
 # The process's lifetime over the dialog framework: the run, the end of a session, one running
 # copy per key. It knows nothing of the game either.
@@ -50,7 +50,7 @@ add_library(zareduz_app STATIC
     platform/app/SingleInstance.cpp
     platform/app/TerminationSignals.cpp
     platform/app/Worker.cpp)
-target_link_libraries(zareduz_app PUBLIC zareduz_dialog)
+target_link_libraries(zareduz_app PUBLIC zareduz_dialog PRIVATE zareduz_compact)
 
 # Windows of their own beside a dialog, built on the core; a dialog opens them through the
 # core's BesideWindow and knows nothing else of them.
@@ -64,7 +64,7 @@ set(ZAREDUZ_DIALOG_SIDE
     platform/dialog/side/SideWindowKeeper.cpp)
 add_library(zareduz_dialog_side STATIC ${ZAREDUZ_DIALOG_SIDE})
 source_group("dialog/side" FILES ${ZAREDUZ_DIALOG_SIDE})
-target_link_libraries(zareduz_dialog_side PUBLIC zareduz_dialog)
+target_link_libraries(zareduz_dialog_side PUBLIC zareduz_dialog PRIVATE zareduz_compact)
 
 # Dialog templates, menu, strings and icon, as data in the framework's plain types. The scalable
 # icon joins them as text, written into the build folder whenever it changes.
@@ -92,11 +92,11 @@ add_library(zareduz_ui STATIC
     ui/StatisticsText.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
 target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_stats zareduz_app
-    zareduz_dialog_side zareduz_res)
+    zareduz_dialog_side zareduz_res PRIVATE zareduz_compact)
 
 add_executable(zareduz ui/main.cpp)
 target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")
-target_link_libraries(zareduz PRIVATE zareduz_ui)
+target_link_libraries(zareduz PRIVATE zareduz_ui zareduz_compact)
 
 # Renders the icon theme's pictures from the program's own icon at build time.
 add_executable(icon_renderer tools/icons/IconRenderer.cpp)

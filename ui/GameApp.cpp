@@ -10,16 +10,32 @@
 #include "ui/MainDialog.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
+// The path with every link resolved, or empty when there is nothing there. realpath(3) rather
+// than std::filesystem's absolute and weakly_canonical, whose code the window would otherwise
+// wait to be read in.
+std::filesystem::path real(const std::filesystem::path& path) {
+    const std::unique_ptr<char, decltype(&std::free)> name(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    return name ? std::filesystem::path(name.get()) : std::filesystem::path();
+}
+
 // The score file with every link resolved, so that two starts that would share it find each
-// other whichever path led them there.
+// other whichever path led them there. A file not made yet is found through its folder.
 std::filesystem::path resolved(const std::string& fileName) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
-    const std::filesystem::path path = std::filesystem::weakly_canonical(absolute, error);
-    return error ? absolute : path;
+    const std::filesystem::path file(fileName);
+    if (std::filesystem::path path = real(file); !path.empty()) {
+        return path;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (std::filesystem::path path = real(folder); !path.empty()) {
+        return path / file.filename();
+    }
+    return file;
 }
 
 // What cannot be made here (a folder in its place, no right to write) the main window reports.

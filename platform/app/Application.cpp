@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,9 +62,19 @@ std::unique_ptr<QApplication> connect(int& argc, char** argv) {
     return qt;
 }
 
+// The program's file name without its folder and its extension, as std::filesystem's stem()
+// gives it, in a few lines rather than the C++ library's path code read in before the window.
 std::string titleFrom(const char* programPath) {
-    return programPath != nullptr ? std::filesystem::path(programPath).stem().string()
-                                  : std::string();
+    if (programPath == nullptr) {
+        return {};
+    }
+    std::string_view name(programPath);
+    name.remove_prefix(name.find_last_of('/') + 1); // npos + 1: no folder
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot != 0 && name != "..") {
+        name = name.substr(0, dot);
+    }
+    return std::string(name);
 }
 
 // The caption of the program's own boxes, in the encoding the command line gave it.

@@ -13,6 +13,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QWidget>
 
@@ -178,5 +180,28 @@ TEST(StartupErrorTest, WithoutAWindowTheLineNamesTheDisplayAndQtsReason) {
     for (const auto& c : cases) {
         EXPECT_EQ(NoWindowReason::describe("zareduz", displayNeed, c.said, c.x11, c.wayland),
                   c.line);
+    }
+}
+
+// The line names the program after the file it was started from, without its folder and its
+// extension, however the launcher spelled the path.
+TEST(StartupErrorTest, TheLineNamesTheProgramAfterItsFile) {
+    TempDir dir;
+    std::filesystem::create_symlink(ZAREDUZ_PROGRAM, "zareduz.bin");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(name);
+    }
+    for (const std::filesystem::path& program :
+         {std::filesystem::path(ZAREDUZ_PROGRAM), dir.path() / "zareduz.bin"}) {
+        SCOPED_TRACE(program.string());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString(program.string()));
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardError().split('\n').first().toStdString(),
+                  "zareduz: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY); "
+                  "the game needs a graphical desktop");
     }
 }

@@ -72,49 +72,65 @@ private:
 };
 
 // The rows outlive the window, which goes with its owner or with the keeper; the pointer then
-// reads null.
+// reads null. Both are made when the first rows come or the window first opens, so that a
+// dialog that never shows its list never makes a table model.
 struct SideList::Built {
     explicit Built(std::span<const Column> columns) : rows(columns) {}
     RowsModel rows;
-    std::string status;
     QPointer<RowsWindow> window;
 };
 
-SideList::SideList(Look look) : look_(look), built_(std::make_unique<Built>(look.columns)) {
+SideList::SideList(Look look) : look_(look) {
 }
 
 SideList::~SideList() = default;
 
+SideList::Built& SideList::built() {
+    if (built_ == nullptr) {
+        built_ = std::make_unique<Built>(look_.columns);
+    }
+    return *built_;
+}
+
 SideWindow* SideList::build(QWidget& owner) {
-    built_->window = new RowsWindow(look_, built_->rows, owner);
-    built_->window->showStatus(built_->status);
-    return built_->window;
+    Built& made = built();
+    made.window = new RowsWindow(look_, made.rows, owner);
+    made.window->showStatus(status_);
+    return made.window;
 }
 
 void SideList::setRows(const std::vector<Row>& rows, std::string_view status) {
-    built_->rows.setRows(rows);
-    if (built_->window != nullptr) {
-        built_->window->showNewest();
+    if (rows.empty() && built_ == nullptr) { // nothing to keep yet
+        setStatus(status);
+        return;
+    }
+    Built& made = built();
+    made.rows.setRows(rows);
+    if (made.window != nullptr) {
+        made.window->showNewest();
     }
     setStatus(status);
 }
 
 void SideList::addRow(const Row& row, std::string_view status) {
-    built_->rows.addRow(row);
-    if (built_->window != nullptr) {
-        built_->window->showNewest();
+    Built& made = built();
+    made.rows.addRow(row);
+    if (made.window != nullptr) {
+        made.window->showNewest();
     }
     setStatus(status);
 }
 
 void SideList::setCell(std::size_t row, std::size_t column, std::string_view text,
                        std::string_view spoken) {
-    built_->rows.setCell(row, column, text, spoken);
+    if (built_ != nullptr) { // else there is no row yet
+        built_->rows.setCell(row, column, text, spoken);
+    }
 }
 
 void SideList::setStatus(std::string_view status) {
-    built_->status = status;
-    if (built_->window != nullptr) {
-        built_->window->showStatus(built_->status);
+    status_ = status;
+    if (built_ != nullptr && built_->window != nullptr) {
+        built_->window->showStatus(status_);
     }
 }

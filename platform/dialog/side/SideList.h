@@ -54,8 +54,11 @@ protected:
 
 private:
     class RowsWindow;
-    struct Built; // the window, once built
+    struct Built; // the rows and their window, once needed
+
+    Built& built();
 
     Look look_;
+    std::string status_;
     std::unique_ptr<Built> built_;
 };
