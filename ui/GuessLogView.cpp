@@ -143,17 +143,23 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
 
 void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
                         std::function<void(const std::string&)> spoken) {
-    if (!list_.isOpen()) {
+    // A log that the hint opens takes the keyboard; the hint is heard after the log is.
+    const bool opening = !list_.isOpen();
+    if (opening) {
         beside.openBeside(list_, keepInSight);
     }
     const bool first = !hinted_;
     hinted_ = true;
     coach_.hint(log_.digitCount(), log_.record(),
-                [this, first, spoken = std::move(spoken)](const std::string& text) {
+                [this, first, opening, spoken = std::move(spoken)](const std::string& text) {
                     hintLines_ =
                         first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text;
                     list_.setStatus(foot());
-                    spoken(text);
+                    if (opening) {
+                        list_.whenInFront([spoken, text] { spoken(text); });
+                    } else {
+                        spoken(text);
+                    }
                 });
 }
 

@@ -5,10 +5,13 @@
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/controls/ReadableColours.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
+#include <utility>
 #include <vector>
 
 SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
@@ -50,6 +53,35 @@ void SideWindow::openBeside(const QRect& keepClear) {
     toFront();
 }
 
+void SideWindow::whenInFront(std::function<void()> then) {
+    if (!isVisible() || isActiveWindow()) {
+        then();
+        return;
+    }
+    if (waiting_) {
+        waiting_ = [first = std::move(waiting_), then = std::move(then)] {
+            first();
+            then();
+        };
+    } else {
+        waiting_ = std::move(then);
+    }
+    QTimer::singleShot(settleTime, this, &SideWindow::runWaiting);
+}
+
+void SideWindow::runWaiting() {
+    if (std::function<void()> then = std::exchange(waiting_, nullptr)) {
+        then();
+    }
+}
+
+void SideWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        runWaiting();
+    }
+}
+
 void SideWindow::toFront() {
     raise();
     activateWindow();
@@ -81,4 +113,5 @@ void SideWindow::done(int result) {
     if (hadKeyboard && owner_ != nullptr) {
         owner_->window()->activateWindow();
     }
+    runWaiting();
 }

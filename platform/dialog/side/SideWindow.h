@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <chrono>
+#include <functional>
+
 // A modeless window of its own beside a dialog's window, so that the desktop and screen readers
 // treat it as a dialog: a caption and a close box, closed by Escape and by its keys. Its owner's
 // window is its parent, so that the window manager keeps it above the owner, as it keeps a
@@ -19,6 +22,10 @@ public:
     // owner and with the keyboard. One already open comes to the front with the keyboard, where
     // it is.
     void openBeside(const QRect& keepClear);
+    // Runs then once the window has the keyboard or is closed, at once when either holds: what
+    // then says is heard after the window itself, not before it. A desktop that keeps the
+    // keyboard from the window delays it by settleTime at most.
+    void whenInFront(std::function<void()> then);
 
 protected:
     // The client area's width it asks for, as tall as its owner; it may be narrowed down to its
@@ -27,14 +34,18 @@ protected:
     virtual void takeFocus() = 0;
     // Escape, the close box and the keys all end here. The keyboard goes back to the owner.
     void done(int result) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr int textPoints = 9;
+    static constexpr std::chrono::milliseconds settleTime{1000};
 
     static QPalette readableSelection(QPalette palette);
     void place(const QRect& keepClear);
     void toFront();
+    void runWaiting();
 
     QPointer<QWidget> owner_;
     int wantedWidth_ = 0;
+    std::function<void()> waiting_;
 };

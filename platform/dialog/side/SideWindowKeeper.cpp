@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 // The window goes with its owner; the pointer then reads null.
 struct SideWindowKeeper::Kept {
     QPointer<SideWindow> window;
@@ -30,6 +32,14 @@ void SideWindowKeeper::openBeside(QWidget& owner, const QRect& keepClear) {
         kept_->window = build(owner);
     }
     kept_->window->openBeside(keepClear);
+}
+
+void SideWindowKeeper::whenInFront(std::function<void()> then) {
+    if (kept_->window == nullptr) {
+        then();
+    } else {
+        kept_->window->whenInFront(std::move(then));
+    }
 }
 
 void SideWindowKeeper::close() {

@@ -2,6 +2,7 @@
 
 #include "platform/dialog/BesideWindow.h"
 
+#include <functional>
 #include <memory>
 
 class QRect;
@@ -23,6 +24,9 @@ public:
     // with the keyboard. The owner does not move; the window stays above it.
     void openBeside(QWidget& owner, const QRect& keepClear) override;
     void close();
+    // Runs then once the window opened last has the keyboard, or at once when there is none or
+    // it has it already: for what is said about the window's content.
+    void whenInFront(std::function<void()> then);
 
 protected:
     SideWindowKeeper();
