@@ -17,9 +17,11 @@ TEST(SideWindowTest, WhatFollowsAnOpeningWaitsForTheKeyboard) {
     owner.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&owner] { return owner.isActiveWindow(); }));
     SideText rules({"Rules", "Rules", "Find the secret.", 40});
-    std::vector<bool> inFront; // whether the window had the keyboard, at each run
+    std::vector<bool> inFront; // whether a control of the window had the keyboard, at each run
     const auto record = [&rules, &inFront] {
-        inFront.push_back(rules.isInFront());
+        const QWidget* focus = QApplication::focusWidget();
+        inFront.push_back(rules.isInFront() && focus != nullptr &&
+                          focus->window() == QApplication::activeWindow());
     };
 
     rules.openBeside(owner, QRect());

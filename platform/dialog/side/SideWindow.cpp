@@ -77,8 +77,10 @@ void SideWindow::runWaiting() {
 
 void SideWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    // Queued: the window is active before its focus widget has the focus, which a screen reader
+    // hears as the window's opening.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        runWaiting();
+        QMetaObject::invokeMethod(this, &SideWindow::runWaiting, Qt::QueuedConnection);
     }
 }
 
