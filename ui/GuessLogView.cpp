@@ -143,23 +143,18 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
 
 void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
                         std::function<void(const std::string&)> spoken) {
-    // A log that the hint opens takes the keyboard; the hint is heard after the log is.
-    const bool opening = !list_.isOpen();
-    if (opening) {
+    if (!list_.isOpen()) {
         beside.openBeside(list_, keepInSight);
     }
     const bool first = !hinted_;
     hinted_ = true;
     coach_.hint(log_.digitCount(), log_.record(),
-                [this, first, opening, spoken = std::move(spoken)](const std::string& text) {
+                [this, first, spoken = std::move(spoken)](const std::string& text) {
                     hintLines_ =
                         first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text;
                     list_.setStatus(foot());
-                    if (opening) {
-                        list_.whenInFront([spoken, text] { spoken(text); });
-                    } else {
-                        spoken(text);
-                    }
+                    // A log the hint opened is heard first.
+                    list_.whenInFront([spoken, text] { spoken(text); });
                 });
 }
 

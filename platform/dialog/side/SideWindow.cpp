@@ -54,7 +54,7 @@ void SideWindow::openBeside(const QRect& keepClear) {
 }
 
 void SideWindow::whenInFront(std::function<void()> then) {
-    if (!isVisible() || isActiveWindow()) {
+    if (!isVisible() || !comingForward_) {
         then();
         return;
     }
@@ -70,6 +70,7 @@ void SideWindow::whenInFront(std::function<void()> then) {
 }
 
 void SideWindow::runWaiting() {
+    comingForward_ = false;
     if (std::function<void()> then = std::exchange(waiting_, nullptr)) {
         then();
     }
@@ -85,6 +86,7 @@ void SideWindow::changeEvent(QEvent* event) {
 }
 
 void SideWindow::toFront() {
+    comingForward_ = !isActiveWindow();
     raise();
     activateWindow();
     takeFocus();

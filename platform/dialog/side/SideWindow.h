@@ -22,9 +22,10 @@ public:
     // owner and with the keyboard. One already open comes to the front with the keyboard, where
     // it is.
     void openBeside(const QRect& keepClear);
-    // Runs then once the window has the keyboard or is closed, at once when either holds: what
-    // then says is heard after the window itself, not before it. A desktop that keeps the
-    // keyboard from the window delays it by settleTime at most.
+    // Runs then once the window that is coming to the front has the keyboard or is closed, and
+    // at once when it is not coming forward: what then says is heard after the window itself,
+    // not before it. A desktop that keeps the keyboard from the window delays it by settleTime
+    // at most.
     void whenInFront(std::function<void()> then);
 
 protected:
@@ -47,5 +48,6 @@ private:
 
     QPointer<QWidget> owner_;
     int wantedWidth_ = 0;
+    bool comingForward_ = false; // asked for the keyboard, which has not come yet
     std::function<void()> waiting_;
 };

@@ -24,8 +24,8 @@ public:
     // with the keyboard. The owner does not move; the window stays above it.
     void openBeside(QWidget& owner, const QRect& keepClear) override;
     void close();
-    // Runs then once the window opened last has the keyboard, or at once when there is none or
-    // it has it already: for what is said about the window's content.
+    // Runs then once the window that is opening or coming to the front has the keyboard, or at
+    // once when none is: for what is said about the window's content.
     void whenInFront(std::function<void()> then);
 
 protected:
