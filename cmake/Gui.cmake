@@ -9,6 +9,7 @@ set(ZAREDUZ_DIALOG_CORE
     platform/dialog/ControlEdges.cpp
     platform/dialog/ControlRegistry.cpp
     platform/dialog/DataExchange.cpp
+    platform/dialog/DeferredIconStyle.cpp
     platform/dialog/Dialog.cpp
     platform/dialog/DialogFont.cpp
     platform/dialog/DialogWindow.cpp

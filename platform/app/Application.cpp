@@ -2,6 +2,7 @@
 
 #include "platform/app/NoWindowReason.h"
 #include "platform/app/TerminationSignals.h"
+#include "platform/dialog/DeferredIconStyle.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/dialog/ErrorText.h"
 #include "platform/dialog/ModalStack.h"
@@ -111,6 +112,7 @@ int Application::run(int argc, char** argv) {
         displayNeed = displayNeed_;
         owned = connect(argc_, argv);
     }
+    DeferredIconStyle::install();
     if (!desktopId_.empty()) {
         QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId_));
     }
