@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 
 #include <utility>
 #include <vector>
@@ -28,6 +27,9 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
                 this, &QWidget::close);
     }
+    settle_.setSingleShot(true);
+    settle_.setInterval(settleTime);
+    connect(&settle_, &QTimer::timeout, this, &SideWindow::runWaiting);
 }
 
 // The selected row's text stands out from its highlight as body text must, active or not: the
@@ -58,20 +60,16 @@ void SideWindow::whenInFront(std::function<void()> then) {
         then();
         return;
     }
-    if (waiting_) {
-        waiting_ = [first = std::move(waiting_), then = std::move(then)] {
-            first();
-            then();
-        };
-    } else {
-        waiting_ = std::move(then);
+    waiting_.push_back(std::move(then));
+    if (!settle_.isActive()) {
+        settle_.start();
     }
-    QTimer::singleShot(settleTime, this, &SideWindow::runWaiting);
 }
 
 void SideWindow::runWaiting() {
     comingForward_ = false;
-    if (std::function<void()> then = std::exchange(waiting_, nullptr)) {
+    settle_.stop();
+    for (const std::function<void()>& then : std::exchange(waiting_, {})) {
         then();
     }
 }

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 // A modeless window of its own beside a dialog's window, so that the desktop and screen readers
 // treat it as a dialog: a caption and a close box, closed by Escape and by its keys. Its owner's
@@ -48,6 +50,7 @@ private:
 
     QPointer<QWidget> owner_;
     int wantedWidth_ = 0;
-    bool comingForward_ = false; // asked for the keyboard, which has not come yet
-    std::function<void()> waiting_;
+    bool comingForward_ = false;                 // asked for the keyboard, which has not come yet
+    std::vector<std::function<void()>> waiting_; // in the order asked
+    QTimer settle_;
 };
