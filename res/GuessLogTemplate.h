@@ -48,6 +48,7 @@ inline constexpr std::string_view notCounted =
 inline constexpr std::string_view hintTry = "Hint: try ";
 inline constexpr const char* hintAverage = " (leaves %.1f secrets on average)";
 inline constexpr std::string_view hintPossible = " (it could be the secret)";
+inline constexpr std::string_view noHint = "No hint after a change of digit count";
 inline constexpr std::string_view hintNoHallOfFame =
     "A game with a hint does not enter the Hall of Fame.";
 inline constexpr std::string_view coachNeeds = "The coach needs "; // the attempts follow

@@ -34,8 +34,8 @@ GameCoach::GameCoach() : seeds_(std::random_device{}()) {
 }
 
 void GameCoach::hint(std::uint32_t digitCount, std::vector<ScoredGuess> record, Ready ready) {
-    worker_.post([digitCount, record = std::move(record), seed = seeds_(),
-                  ready = std::move(ready)]() -> Worker::Result {
+    hints_.post([digitCount, record = std::move(record), seed = seeds_(),
+                 ready = std::move(ready)]() -> Worker::Result {
         const std::optional<std::string> text = hintFor(digitCount, record, seed);
         if (!text) {
             return [] {
@@ -48,7 +48,7 @@ void GameCoach::hint(std::uint32_t digitCount, std::vector<ScoredGuess> record, 
 }
 
 void GameCoach::replay(std::string secret, Ready ready) {
-    worker_.post([secret = std::move(secret), ready = std::move(ready)]() -> Worker::Result {
+    replays_.post([secret = std::move(secret), ready = std::move(ready)]() -> Worker::Result {
         std::size_t attempts = 0;
         try {
             attempts = Coach::replay(secret).size();

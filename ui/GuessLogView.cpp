@@ -126,6 +126,9 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
         coachLine_.clear();
         list_.setStatus(foot());
     }
+    if (event == GameEvent::Won || event == GameEvent::GivenUp || event == GameEvent::Ended) {
+        coach_.cancelHint(); // a hint for a game that has ended helps no one
+    }
     std::string secret;
     if (event == GameEvent::Won || event == GameEvent::GivenUp) {
         secret = GameState::secretAsRead(game.secretText, game.digitCount);
@@ -142,20 +145,31 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
 }
 
 void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
-                        std::function<void(const std::string&)> spoken) {
+                        std::function<void()> shown, Spoken spoken) {
     if (!list_.isOpen()) {
         beside.openBeside(list_, keepInSight);
     }
-    const bool first = !hinted_;
-    hinted_ = true;
-    coach_.hint(log_.digitCount(), log_.record(),
-                [this, first, spoken = std::move(spoken)](const std::string& text) {
-                    hintLines_ =
-                        first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text;
-                    list_.setStatus(foot());
-                    // A log the hint opened is heard first.
-                    list_.whenInFront([spoken, text] { spoken(text); });
-                });
+    // The rows no longer share one digit count, so no secret fits them all: nothing to advise.
+    if (!log_.counted()) {
+        showHint(std::string(guessLog::noHint), std::string(guessLog::noHint), spoken);
+        return;
+    }
+    coach_.hint(
+        log_.digitCount(), log_.record(),
+        [this, shown = std::move(shown), spoken = std::move(spoken)](const std::string& text) {
+            const bool first = !hinted_;
+            hinted_ = true;
+            shown();
+            showHint(first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text, text,
+                     spoken);
+        });
+}
+
+void GuessLogView::showHint(std::string lines, std::string said, const Spoken& spoken) {
+    hintLines_ = std::move(lines);
+    list_.setStatus(foot());
+    // A log the hint opened is heard first.
+    list_.whenInFront([spoken, said = std::move(said)] { spoken(said); });
 }
 
 // One count at a time, the one the log waits for most; the next is asked for once it is in.

@@ -43,16 +43,19 @@ public:
     std::string latestResult() const;
     // The count alone, as it follows a result said without it: "12 secrets still possible."
     std::string latestCount() const;
+    using Spoken = std::function<void(const std::string&)>;
     // Opens the log if it is closed and shows a hint for the game in progress under its status,
-    // once the coach has it; spoken hears it then. The first hint of a game adds that the game
-    // no longer enters the Hall of Fame.
-    void hint(Dialog& beside, std::span<const ItemId> keepInSight,
-              std::function<void(const std::string&)> spoken);
+    // once the coach has it: shown learns of it then, and spoken hears it. The first hint of a
+    // game adds that the game no longer enters the Hall of Fame. A hint that comes after its
+    // game has ended is dropped.
+    void hint(Dialog& beside, std::span<const ItemId> keepInSight, std::function<void()> shown,
+              Spoken spoken);
 
 private:
     void show();
     void requestCount();
     void followCoach(GameEvent event, const GameState& game);
+    void showHint(std::string lines, std::string said, const Spoken& spoken);
     void counted(std::uint64_t version, std::size_t row, std::uint64_t possible);
     // A row's count in its cell and its sentence, once it has arrived.
     void showCount(std::size_t row);

@@ -178,10 +178,14 @@ void MainDialog::onHint() {
     if (!playing_) {
         return;
     }
-    hinted_ = true;
-    tally_.markHinted();
-    logView_.hint(*this, mainDialog::keepInSight,
-                  [this](const std::string& hint) { announce(MainId::Guess, hint); });
+    // Only a hint the player has seen keeps the game from the Hall of Fame.
+    logView_.hint(
+        *this, mainDialog::keepInSight,
+        [this] {
+            hinted_ = true;
+            tally_.markHinted();
+        },
+        [this](const std::string& hint) { announce(MainId::Guess, hint); });
 }
 
 // A guess is scored as it is typed, so Enter has nothing to submit: it never ends the program.

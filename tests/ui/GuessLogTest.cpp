@@ -427,6 +427,8 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         EXPECT_EQ(t.logShown().status,
                   "Game in progress. Secrets still possible: not counted after a change of "
                   "digit count");
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
         t.ui.type(guess, "35802");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -867,6 +869,61 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
                   withCoach("Won in 3 attempts. Secrets still possible:\u00A01" + legend + "\n" +
                                 hint + "\nA game with a hint does not enter the Hall of Fame.",
                             "3580"));
+    });
+}
+
+// Only a hint the player has seen costs the Hall of Fame: one still being worked out when the
+// game is won is dropped, and a change of digit count leaves nothing to advise. A hint asked for
+// at once after a new start leaves the coach's replay of the game before to come.
+TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startWithTheLogOpen(); // secret 3580
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        t.ui.type(guess, "1234");
+        co_await t.rows(1);
+        t.ui.keyToFocus(Qt::Key_F2);
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        co_await t.ui.until(
+            [] {
+                const std::string status = logShown().status;
+                return status.find("Hint: try ") != std::string::npos &&
+                       status.find("The coach needs ") != std::string::npos;
+            },
+            "the new game's hint and the coach's replay of the game before");
+        EXPECT_TRUE(t.logShown().status.starts_with("Not solved: the secret was 3580"));
+
+        co_await t.startKnownGame();
+        auto* held = new Worker::Hold;
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        t.ui.type(guess, "3580");
+        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        delete held;
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.closeMessage();
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(t.logShown().status.find("Hint"), std::string::npos) << "a late hint is dropped";
+
+        co_await t.startKnownGame();
+        t.ui.type(guess, "1234");
+        co_await t.rows(1);
+        co_await t.chooseDigits(5);
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        co_await t.ui.until(
+            [guess] {
+                return guess->accessibleDescription() == "No hint after a change of digit count";
+            },
+            "no hint heard");
+        EXPECT_NE(t.logShown().status.find("\nNo hint after a change of digit count"),
+                  std::string::npos);
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        t.ui.type(guess, "35802");
+        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.closeMessage();
     });
 }
 
