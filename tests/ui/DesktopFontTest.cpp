@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
+#include <tuple>
 
 namespace {
 
@@ -87,8 +87,10 @@ Script tour(UiDriver& ui, QStringList& lines) {
         co_await describeFromMenu(ui, main, dialog, lines);
     }
     // The windows beside the game, in the dialogs' font too.
-    for (const auto& [item, caption] : {std::pair{"How to &Play", "Zareduz How to Play"}}) {
-        ui.chooseMenu(main, "&Help", item);
+    for (const auto& [menu, item, caption] :
+         {std::tuple{"&Game", "Guess &Log", "Zareduz Guess Log"},
+          std::tuple{"&Help", "How to &Play", "Zareduz How to Play"}}) {
+        ui.chooseMenu(main, menu, item);
         co_await ui.window(caption);
         co_await ui.settled();
         describe(qobject_cast<QDialog*>(UiDriver::windowTitled(caption)), lines);

@@ -85,12 +85,21 @@ void saveImage(const char* name, const QPixmap& picture) {
     std::printf("%s\n", qPrintable(path));
 }
 
+// A blank picture laid out in the windows' coordinates and holding the device pixels of grabs of
+// that ratio: at scale 2 a grab has twice a window's size in pixels, which a canvas of ratio 1
+// would paint at half that size.
+QPixmap canvas(QSize size, qreal ratio, const QColor& fill) {
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(fill);
+    return picture;
+}
+
 // The screen as the player sees it: the windows on show where they stand, on black. Composed
 // here, since the offscreen screen also keeps what hidden windows drew.
 QPixmap screenPicture() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    QPixmap picture(screen->geometry().size());
-    picture.fill(Qt::black);
+    QPixmap picture = canvas(screen->geometry().size(), screen->devicePixelRatio(), Qt::black);
     // Owners first, as a window stays above the window that owns it; Qt lists the windows in
     // no fixed order, and the picture must be the same on every run.
     const auto owners = [](const QWidget* window) {
@@ -188,11 +197,14 @@ Script pictureBesideMain(UiDriver& ui, QDialog* main, std::function<void()> open
     const QPixmap left = main->grab();
     const QPixmap right = QApplication::activeWindow()->grab();
     constexpr int gap = 8;
-    QPixmap both(left.width() + gap + right.width(), std::max(left.height(), right.height()));
-    both.fill(main->palette().color(QPalette::Dark));
+    const QSize leftSize = left.deviceIndependentSize().toSize();
+    const QSize rightSize = right.deviceIndependentSize().toSize();
+    QPixmap both = canvas(QSize(leftSize.width() + gap + rightSize.width(),
+                                std::max(leftSize.height(), rightSize.height())),
+                          left.devicePixelRatio(), main->palette().color(QPalette::Dark));
     QPainter painter(&both);
     painter.drawPixmap(0, 0, left);
-    painter.drawPixmap(left.width() + gap, 0, right);
+    painter.drawPixmap(leftSize.width() + gap, 0, right);
     painter.end();
     saveImage(picture, both);
     // For a variant, the whole screen as well, to show where the window went on it.
