@@ -14,11 +14,15 @@ using Record = std::vector<ScoredGuess>;
 const Record noGuess = {};
 const Record oneGuess = {{1, "0123", 0, 1}};
 const Record twoGuesses = {{1, "0123", 0, 1}, {2, "1144", 0, 0}};
+// The most secrets any one scored guess leaves, 9^4 = 6,561: the most work of all.
+const Record noNine = {{1, "9999", 0, 0}};
 
 } // namespace
 
-// The coach's best guess at four digits tries every string against every possible secret: from
-// the empty record 10^4 x 10^4 scores, which must stay within 100 ms median on one core.
+// The coach's best guess at four digits tries every string against every possible secret, within
+// 100 ms median on one core for the worst record. With nothing known every secret is possible and
+// only the five kinds of string need scoring, so NoGuess times that shortcut with its tables for
+// all 10^4 secrets. The worst is NoNine: 10^4 strings x 6,561 secrets.
 static void BM_BestGuess(benchmark::State& state, const Record* record) {
     double averageLeft = 0;
     for (auto _ : state) {
@@ -37,6 +41,10 @@ BENCHMARK_CAPTURE(BM_BestGuess, OneGuess, &oneGuess)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_BestGuess, TwoGuesses, &twoGuesses)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_BestGuess, NoNine, &noNine)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 #include "bench/HardRecords.h"
 #include "bench/OffscreenWidgets.h"
+#include "engine/GameState.h"
 #include "res/MainDialogTemplate.h"
 #include "tools/driver/KnownDraw.h"
 #include "tools/driver/TempDir.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,9 +49,26 @@ bool heard(QWidget* field, std::size_t attempt) {
            (said.startsWith(QString("Attempt %1:").arg(attempt)) || !said.startsWith("Attempt"));
 }
 
-// Ten digits chosen in Game Settings, a game of secret 3580246899 started, and the record's
+// The first of the game's 64 draws whose secret scores every guess of the record as it was
+// scored, so that the window shows the record's scores and counts; none when the record's secret
+// is not one the game can draw.
+std::optional<unsigned> drawScoring(const std::vector<GuessLog::Entry>& record) {
+    for (unsigned draw = 0; draw < 64; ++draw) {
+        const std::string secret = GameState::generateSecret(draw);
+        const bool same = std::all_of(record.begin(), record.end(), [&](const auto& entry) {
+            return GameState::score(secret, entry.guess, GameState::maxDigits) ==
+                   GameState::Score{entry.bulls, entry.cows};
+        });
+        if (same) {
+            return draw;
+        }
+    }
+    return std::nullopt;
+}
+
+// Ten digits chosen in Game Settings, a game of the record's secret started, and the record's
 // guesses typed one at a time, each until its count is heard: the longest stand-still of each.
-Script typeGame(UiDriver& ui, const std::vector<GuessLog::Entry>& record,
+Script typeGame(UiDriver& ui, unsigned draw, const std::vector<GuessLog::Entry>& record,
                 std::vector<qint64>& gaps) {
     QWidget* main = UiDriver::activeDialog();
     ui.chooseMenu(main, "&Game", "Game &Settings");
@@ -56,7 +76,7 @@ Script typeGame(UiDriver& ui, const std::vector<GuessLog::Entry>& record,
     ui.keyToFocus(Qt::Key_0);
     ui.keyToFocus(Qt::Key_Return);
     co_await ui.textIs(main, MainId::DigitCount, "10");
-    ui.post([] { seedNextDraw(2); });
+    ui.post([draw] { seedNextDraw(draw); });
     ui.click(UiDriver::control(main, MainId::Start));
     QWidget* field = UiDriver::control(main, MainId::Guess);
     ui.click(field);
@@ -78,6 +98,11 @@ Script typeGame(UiDriver& ui, const std::vector<GuessLog::Entry>& record,
 static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
     needOffscreenWidgets();
     const std::vector<GuessLog::Entry>& record = HardRecords::get(kind);
+    const std::optional<unsigned> draw = drawScoring(record);
+    if (!draw) {
+        state.SkipWithError("no secret the game draws gives the record's scores");
+        return;
+    }
     std::vector<qint64> gaps;
     for (auto _ : state) {
         const TempDir scores;
@@ -85,7 +110,7 @@ static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
         GameApp app;
         UiDriver ui;
         gaps.clear();
-        ui.play(app, [&](UiDriver& driver) { return typeGame(driver, record, gaps); });
+        ui.play(app, [&](UiDriver& driver) { return typeGame(driver, *draw, record, gaps); });
         const qint64 longest = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
         state.SetIterationTime(static_cast<double>(longest) / 1e6);
     }
@@ -106,3 +131,9 @@ UI_GAP_BENCHMARK(ManyLeftMixed);
 UI_GAP_BENCHMARK(ManyLeftFewDigits);
 UI_GAP_BENCHMARK(ManyLeftSparse);
 UI_GAP_BENCHMARK(TypicalGame);
+// The hardest records found, whose secrets are draws 17, 31 and 53. WorstAllDifferentSecret
+// (7350918246) and SearchedOneLeft (3439742066, the one secret it leaves) cannot be typed: no
+// secret of the 64 the game draws gives their scores.
+UI_GAP_BENCHMARK(WorstThreeDigits);
+UI_GAP_BENCHMARK(WorstPermutations);
+UI_GAP_BENCHMARK(WorstTwoDigits);
