@@ -94,6 +94,8 @@ inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::EndPopup},
 };
 
+static_assert(commandsDiffer(menu), "two items of the menu share a command value");
+
 } // namespace mainDialog
 
 inline constexpr DialogTemplate mainDialogTemplate{

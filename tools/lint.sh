@@ -28,6 +28,18 @@ if [ -n "$above" ]; then
     echo "platform/dialog/: the core and its controls include nothing from side/"
     exit 1
 fi
+# No two classes lean on each other: a class is its .h and .cpp, and an include of either from
+# the other's pair, both ways, is a cycle that keeps them from being read or built apart.
+cycles=$(git grep -n '#include "' -- 'engine/*' 'scores/*' 'stats/*' 'platform/*' 'ui/*' 'res/*' |
+    sed -E 's/^([^:]*)\.(h|cpp):[0-9]+:#include "([^"]*)\.h".*/\1 \3/' |
+    awk '$1 != $2 { edge[$1 " " $2] = 1 }
+        END { for (e in edge) { split(e, m, " ");
+            if ((m[2] " " m[1]) in edge && m[1] < m[2]) print m[1] " <-> " m[2] } }')
+if [ -n "$cycles" ]; then
+    echo "$cycles"
+    echo "these classes include each other"
+    exit 1
+fi
 [ "${1:-}" = "--format" ] && exit 0
 
 build=build/lint

@@ -3,6 +3,7 @@
 #include "platform/dialog/Geometry.h"
 #include "platform/dialog/ItemId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -92,6 +93,20 @@ struct MenuItemTemplate {
     // in "Ctrl+N; F2".
     const char* keys = "";
 };
+
+// Whether every item of a menu sends a command of its own: an enum that gives two commands one
+// value compiles, and the second item would then do what the first does.
+template <std::size_t N> constexpr bool commandsDiffer(const MenuItemTemplate (&menu)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (menu[i].kind == MenuItemKind::Item && menu[j].kind == MenuItemKind::Item &&
+                menu[i].id == menu[j].id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // A key that works anywhere in the dialog: it clicks the dialog's button with that id, or sends
 // the command with that id. The keys are written as in "Ctrl+N" or "F1".

@@ -4,13 +4,13 @@
 
 namespace {
 
-Qt::Alignment alignmentOf(SideList::Align align) {
+Qt::Alignment alignmentOf(SideColumn::Align align) {
     switch (align) {
-    case SideList::Align::Left:
+    case SideColumn::Align::Left:
         return Qt::AlignLeft | Qt::AlignVCenter;
-    case SideList::Align::Centre:
+    case SideColumn::Align::Centre:
         return Qt::AlignCenter;
-    case SideList::Align::Right:
+    case SideColumn::Align::Right:
         break;
     }
     return Qt::AlignRight | Qt::AlignVCenter;
@@ -18,11 +18,11 @@ Qt::Alignment alignmentOf(SideList::Align align) {
 
 } // namespace
 
-RowsModel::RowsModel(std::span<const SideList::Column> columns, QObject* parent)
+RowsModel::RowsModel(std::span<const SideColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(columns) {
 }
 
-RowsModel::Stored RowsModel::stored(const SideList::Row& row) const {
+RowsModel::Stored RowsModel::stored(const SideRow& row) const {
     Stored out;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
         out.cells << (k < row.cells.size() ? QtText::fromBytes(row.cells[k]) : QString());
@@ -31,16 +31,16 @@ RowsModel::Stored RowsModel::stored(const SideList::Row& row) const {
     return out;
 }
 
-void RowsModel::setRows(const std::vector<SideList::Row>& rows) {
+void RowsModel::setRows(const std::vector<SideRow>& rows) {
     beginResetModel();
     rows_.clear();
-    for (const SideList::Row& row : rows) {
+    for (const SideRow& row : rows) {
         rows_.push_back(stored(row));
     }
     endResetModel();
 }
 
-void RowsModel::addRow(const SideList::Row& row) {
+void RowsModel::addRow(const SideRow& row) {
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
     rows_.push_back(stored(row));
@@ -93,7 +93,7 @@ QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int rol
         static_cast<std::size_t>(section) >= columns_.size()) {
         return {};
     }
-    const SideList::Column& column = columns_[static_cast<std::size_t>(section)];
+    const SideColumn& column = columns_[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole) {
         return QtText::fromBytes(column.title);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/dialog/side/SideList.h"
+#include "platform/dialog/side/SideColumn.h"
+#include "platform/dialog/side/SideRow.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -19,10 +20,10 @@ class RowsModel : public QAbstractTableModel {
 public:
     static constexpr int shownRole = Qt::UserRole;
 
-    explicit RowsModel(std::span<const SideList::Column> columns, QObject* parent = nullptr);
+    explicit RowsModel(std::span<const SideColumn> columns, QObject* parent = nullptr);
 
-    void setRows(const std::vector<SideList::Row>& rows);
-    void addRow(const SideList::Row& row);
+    void setRows(const std::vector<SideRow>& rows);
+    void addRow(const SideRow& row);
     void setCell(std::size_t row, std::size_t column, std::string_view text,
                  std::string_view spoken);
 
@@ -37,8 +38,8 @@ private:
         QStringList cells;
         QString spoken;
     };
-    Stored stored(const SideList::Row& row) const;
+    Stored stored(const SideRow& row) const;
 
-    std::span<const SideList::Column> columns_;
+    std::span<const SideColumn> columns_;
     std::vector<Stored> rows_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialog/side/SideColumn.h"
+#include "platform/dialog/side/SideRow.h"
 #include "platform/dialog/side/SideWindowKeeper.h"
 
 #include <cstddef>
@@ -16,18 +18,9 @@ class QWidget;
 // focus when its rows change; it is built the first time it opens. Texts are Windows-1252.
 class SideList : public SideWindowKeeper {
 public:
-    enum class Align { Left, Centre, Right };
-
-    struct Column {
-        const char* title;
-        Align align;
-        int chars; // the widest text it holds, in digits of the font
-    };
-
-    struct Row {
-        std::vector<std::string> cells; // one per column, as shown
-        std::string spoken;             // what a screen reader says for the row
-    };
+    using Column = SideColumn;
+    using Align = SideColumn::Align;
+    using Row = SideRow;
 
     struct Look {
         const char* caption;
