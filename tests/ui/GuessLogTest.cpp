@@ -264,8 +264,10 @@ TEST_F(GuessLogTest, TwoSideWindowsNeverCoverEachOtherOrTheGameOnCommonScreens) 
         };
         const QSize log = t.logWindow()->frameGeometry().size();
         const QSize text = rules->frameGeometry().size();
-        for (const QSize screenSize : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
-                                       QSize(1280, 720), QSize(960, 540)}) {
+        // 1920 x 1080 at scale 1, 1.25, 1.5, 1.75 and 2, and the common smaller screens.
+        for (const QSize screenSize :
+             {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(1536, 864),
+              QSize(1280, 720), QSize(1097, 617), QSize(960, 540)}) {
             const std::string at =
                 std::to_string(screenSize.width()) + "x" + std::to_string(screenSize.height());
             const QRect screen(QPoint(0, 0), screenSize);
@@ -937,12 +939,15 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
     const Key ctrlN{Qt::Key_N, Qt::ControlModifier};
     const Key ctrlL{Qt::Key_L, Qt::ControlModifier};
     const Key f2{Qt::Key_F2, Qt::NoModifier};
+    const Key click{0, Qt::NoModifier}; // a click on the main window's counters
     const std::vector<std::pair<const char*, std::vector<Key>>> orders = {
         {"Ctrl+N, Ctrl+L", {ctrlN, ctrlL}},
         {"Ctrl+L, Ctrl+N", {ctrlL, ctrlN}},
         {"Ctrl+L, F2", {ctrlL, f2}},
         {"F2, Ctrl+L, Ctrl+L", {f2, ctrlL, ctrlL}},
         {"Ctrl+N, Ctrl+L, Ctrl+N", {ctrlN, ctrlL, ctrlN}},
+        {"Ctrl+N, Ctrl+L, a click", {ctrlN, ctrlL, click}},
+        {"Ctrl+L, a click, F2", {ctrlL, click, f2}},
     };
     for (const auto& [what, keys] : orders) {
         SCOPED_TRACE(what);
@@ -950,7 +955,14 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
             auto& t = static_cast<GuessLogTest&>(g);
             co_await t.ui.settled();
             for (const Key& key : keys) {
-                t.ui.keyToFocus(key.key, key.modifiers);
+                if (key.key != 0) {
+                    t.ui.keyToFocus(key.key, key.modifiers);
+                    continue;
+                }
+                // As a window manager does, the click makes the main window the active one.
+                t.ui.post([&t] { t.window->activateWindow(); });
+                co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the click");
+                QTest::mouseClick(UiDriver::control(t.window, MainId::Bulls), Qt::LeftButton);
             }
             for (const char digit : std::string("0853")) {
                 t.ui.keyToFocus(Qt::Key_0 + (digit - '0'));

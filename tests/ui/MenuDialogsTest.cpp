@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -84,7 +86,15 @@ TEST_F(MenuDialogsTest, ResetDeletesTheFileAndTheDefaultsReturnWhenTheDialogClos
         for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
             t.ui.click(UiDriver::control(best, BestScoresId::ResetScores));
             co_await t.ui.message(resetQuestionText);
-            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "zareduz");
+            const auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            EXPECT_EQ(question->windowTitle(), "zareduz");
+            QStringList buttons;
+            for (const QAbstractButton* button : question->buttons()) {
+                buttons << button->text();
+            }
+            buttons.sort();
+            EXPECT_EQ(buttons, QStringList({"&Cancel", "&Reset Scores"}));
+            EXPECT_EQ(question->defaultButton()->text(), "&Cancel");
             t.ui.keyToFocus(answer);
             co_await t.ui.dialog("Zareduz Best Scores");
             EXPECT_EQ(TempDir::read("hiscr.dat"), before);
