@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 class HowToPlayTest : public GameFixture {};
@@ -34,6 +36,20 @@ TEST_F(HowToPlayTest, TheRulesOpenBesideTheGameForTheKeysAndAScreenReader) {
         QWidget* number = UiDriver::control(t.window, MainId::Guess);
         const QRect field(number->mapToGlobal(QPoint(0, 0)), number->size());
         EXPECT_FALSE(rules->frameGeometry().intersects(field));
+
+        // Chosen again while open behind the game, it comes forward with the keyboard, once.
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.backToMain();
+        t.ui.chooseMenu(t.window, "&Help", "How to &Play");
+        co_await t.ui.until([text] { return text->hasFocus() && text->window()->isActiveWindow(); },
+                            "the open rules to come forward");
+        const QWidgetList all = QApplication::topLevelWidgets();
+        EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                [](QWidget* w) {
+                                    return w->isVisible() &&
+                                           w->windowTitle() == "Zareduz How to Play";
+                                }),
+                  1);
 
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.ui.until([rules] { return !rules->isVisible(); }, "Escape to close it");
