@@ -121,6 +121,12 @@ public:
     }
 
     // Opens the log, goes back to the main window and starts a game whose secret is 3580246899.
+    // The main window active again, as a click on it makes it.
+    UiDriver::Until backToTheGame() {
+        ui.post([this] { window->activateWindow(); });
+        return ui.until([this] { return window->isActiveWindow(); }, "back to the game");
+    }
+
     Script startWithTheLogOpen() {
         co_await ui.settled();
         ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
@@ -429,8 +435,7 @@ TEST_F(GuessLogTest, ACountAfterAChangeOfDigitCountIsNotMadeAndTheLogEndsWithThe
         EXPECT_EQ(t.logShown().status,
                   "Game in progress. Secrets still possible: not counted after a change of "
                   "digit count");
-        t.ui.post([&t] { t.window->activateWindow(); });
-        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        co_await t.backToTheGame();
         t.ui.type(guess, "35802");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -859,8 +864,7 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
         EXPECT_EQ(t.shown(MainId::Attempts), "2") << "no attempt used";
         EXPECT_EQ(guess->text(), typed) << "nothing typed";
 
-        t.ui.post([&t] { t.window->activateWindow(); });
-        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        co_await t.backToTheGame();
         t.ui.type(guess, "3580");
         co_await t.ui.message(wellDone);
         t.ui.keyToFocus(Qt::Key_Return);
@@ -898,8 +902,7 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
         co_await t.startKnownGame();
         auto* held = new Worker::Hold;
         t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
-        t.ui.post([&t] { t.window->activateWindow(); });
-        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        co_await t.backToTheGame();
         t.ui.type(guess, "3580");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         delete held;
@@ -920,8 +923,7 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
             "no hint heard");
         EXPECT_NE(t.logShown().status.find("\nNo hint after a change of digit count"),
                   std::string::npos);
-        t.ui.post([&t] { t.window->activateWindow(); });
-        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "back to the game");
+        co_await t.backToTheGame();
         t.ui.type(guess, "35802");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
         t.ui.keyToFocus(Qt::Key_Return);
@@ -960,8 +962,7 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
                     continue;
                 }
                 // As a window manager does, the click makes the main window the active one.
-                t.ui.post([&t] { t.window->activateWindow(); });
-                co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the click");
+                co_await t.backToTheGame();
                 QTest::mouseClick(UiDriver::control(t.window, MainId::Bulls), Qt::LeftButton);
             }
             for (const char digit : std::string("0853")) {
