@@ -126,8 +126,10 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
         coachLine_.clear();
         list_.setStatus(foot());
     }
-    if (event == GameEvent::Won || event == GameEvent::GivenUp || event == GameEvent::Ended) {
-        coach_.cancelHint(); // a hint for a game that has ended helps no one
+    // A hint for a game that has ended, or for the digit count it no longer has, helps no one.
+    if (event == GameEvent::Won || event == GameEvent::GivenUp || event == GameEvent::Ended ||
+        event == GameEvent::DigitCountChanged) {
+        coach_.cancelHint();
     }
     std::string secret;
     if (event == GameEvent::Won || event == GameEvent::GivenUp) {

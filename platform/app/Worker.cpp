@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -41,6 +42,9 @@ struct Holds {
     }
 };
 
+// The jobs of every worker that wait or run, for a test that must know no result is coming.
+std::atomic<int> unfinished = 0;
+
 } // namespace
 
 struct Worker::Shared {
@@ -72,6 +76,7 @@ struct Worker::Shared {
             if (!gone && serial == newest) {
                 QCoreApplication::postEvent(receiver, new ResultEvent(std::move(result), serial));
             }
+            --unfinished;
         }
     }
 };
@@ -114,6 +119,7 @@ Worker::~Worker() {
     {
         const std::lock_guard lock(shared_->mutex);
         shared_->gone = true;
+        unfinished -= shared_->waiting.has_value() ? 1 : 0;
         shared_->waiting.reset();
         receiver = std::exchange(shared_->receiver, nullptr);
     }
@@ -126,6 +132,7 @@ void Worker::post(Job job) {
     bool start = false;
     {
         const std::lock_guard lock(shared_->mutex);
+        unfinished += shared_->waiting.has_value() ? 0 : 1;
         shared_->waiting = std::move(job);
         ++shared_->newest;
         start = !std::exchange(shared_->running, true);
@@ -139,8 +146,13 @@ void Worker::post(Job job) {
 
 void Worker::cancel() {
     const std::lock_guard lock(shared_->mutex);
+    unfinished -= shared_->waiting.has_value() ? 1 : 0;
     shared_->waiting.reset();
     ++shared_->newest;
+}
+
+bool Worker::allIdle() {
+    return unfinished == 0;
 }
 
 Worker::Hold::Hold() {

@@ -23,6 +23,10 @@ public:
     // Makes every job posted so far worthless.
     void cancel();
 
+    // Whether no worker has a job waiting or running: once it holds and the events posted so
+    // far are handled, every result to come has come, and a test may look for one that must not.
+    static bool allIdle();
+
     // While one lives, no worker starts a job: a result then comes as late as on a slow
     // machine, for a test of what the program does meanwhile. Jobs go on being posted and
     // replaced as ever.

@@ -914,6 +914,8 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
         co_await t.startKnownGame();
         t.ui.type(guess, "1234");
         co_await t.rows(1);
+        held = new Worker::Hold;
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier); // a four-digit hint, on its way
         co_await t.chooseDigits(5);
         t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
         co_await t.ui.until(
@@ -923,6 +925,12 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
             "no hint heard");
         EXPECT_NE(t.logShown().status.find("\nNo hint after a change of digit count"),
                   std::string::npos);
+        delete held;
+        co_await t.ui.until([] { return Worker::allIdle(); }, "the coach to be done");
+        co_await t.ui.settled();
+        EXPECT_EQ(t.logShown().status.find("Hint: try"), std::string::npos)
+            << "the four-digit hint asked for before the change is dropped";
+
         co_await t.backToTheGame();
         t.ui.type(guess, "35802");
         co_await t.ui.dialog("Zareduz Hall Of Fame");
