@@ -909,6 +909,8 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.closeMessage();
         co_await t.coachHasPlayed();
+        co_await t.ui.until([] { return Worker::allIdle(); }, "the coach to be done");
+        co_await t.ui.settled();
         EXPECT_EQ(t.logShown().status.find("Hint"), std::string::npos) << "a late hint is dropped";
 
         co_await t.startKnownGame();
