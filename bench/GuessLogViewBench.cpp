@@ -52,7 +52,7 @@ static void BM_OpenListOneMoreRow(benchmark::State& state) {
     owner.show();
     SideList list(guessLog::look);
     list.openBeside(owner, QRect());
-    const SideList::Row row{{"1", "1234", "0", "1", ""}, "Attempt 1: 1234, 0 bulls, 1 cow"};
+    const SideRow row{{"1", "1234", "0", "1", ""}, "Attempt 1: 1234, 0 bulls, 1 cow"};
     const auto addRow = [&list, &row](std::size_t at) {
         list.addRow(row, "Game in progress");
         list.setCell(at, guessLog::leftColumn, "3.05 k",

@@ -10,12 +10,12 @@
 namespace guessLog {
 
 // A column per thing a scored guess tells, and the secrets still possible after it.
-inline constexpr SideList::Column columns[] = {
-    {"Attempt", SideList::Align::Right, 4}, // the title is wider than the attempts
-    {"Guess", SideList::Align::Left, 12},   // ten digits, then the mark of an impossible guess
-    {"Bulls", SideList::Align::Right, 2},   // 0 to 10
-    {"Cows", SideList::Align::Right, 2},    // 0 to 10
-    {"Left", SideList::Align::Right, 6},    // the count, compactly: "13.0 k", "1.19 G"
+inline constexpr SideColumn columns[] = {
+    {"Attempt", SideColumn::Align::Right, 4}, // the title is wider than the attempts
+    {"Guess", SideColumn::Align::Left, 12},   // ten digits, then the mark of an impossible guess
+    {"Bulls", SideColumn::Align::Right, 2},   // 0 to 10
+    {"Cows", SideColumn::Align::Right, 2},    // 0 to 10
+    {"Left", SideColumn::Align::Right, 6},    // the count, compactly: "13.0 k", "1.19 G"
 };
 // Where the count goes, once it arrives after its row.
 inline constexpr std::size_t leftColumn = 4;

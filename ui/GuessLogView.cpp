@@ -28,7 +28,7 @@ std::string leftOf(std::optional<std::uint64_t> left) {
     return left ? compactCount(*left) : std::string();
 }
 
-SideList::Row rowOf(const GuessLog& log, std::size_t row) {
+SideRow rowOf(const GuessLog& log, std::size_t row) {
     const GuessLog::Entry& entry = log.entries()[row];
     const auto left = log.countAfter(row);
     std::string guess = entry.guess;
@@ -261,7 +261,7 @@ std::string GuessLogView::foot() const {
 }
 
 void GuessLogView::show() {
-    std::vector<SideList::Row> rows;
+    std::vector<SideRow> rows;
     for (std::size_t row = 0; row < log_.entries().size(); ++row) {
         rows.push_back(rowOf(log_, row));
     }

@@ -49,7 +49,7 @@ protected:
 private:
     // Sets each column as wide as its title or as many digits as it holds, whichever is wider;
     // returns the sum.
-    int columnsWidth(std::span<const Column> columns) {
+    int columnsWidth(std::span<const SideColumn> columns) {
         QHeaderView* header = table_->horizontalHeader();
         const QFontMetrics metrics = table_->fontMetrics();
         // A cell's text stands this far in from either side, as the style draws an item.
@@ -75,7 +75,7 @@ private:
 // reads null. Both are made when the first rows come or the window first opens, so that a
 // dialog that never shows its list never makes a table model.
 struct SideList::Built {
-    explicit Built(std::span<const Column> columns) : rows(columns) {}
+    explicit Built(std::span<const SideColumn> columns) : rows(columns) {}
     RowsModel rows;
     QPointer<RowsWindow> window;
 };
@@ -99,7 +99,7 @@ SideWindow* SideList::build(QWidget& owner) {
     return made.window;
 }
 
-void SideList::setRows(const std::vector<Row>& rows, std::string_view status) {
+void SideList::setRows(const std::vector<SideRow>& rows, std::string_view status) {
     if (rows.empty() && built_ == nullptr) { // nothing to keep yet
         setStatus(status);
         return;
@@ -112,7 +112,7 @@ void SideList::setRows(const std::vector<Row>& rows, std::string_view status) {
     setStatus(status);
 }
 
-void SideList::addRow(const Row& row, std::string_view status) {
+void SideList::addRow(const SideRow& row, std::string_view status) {
     Built& made = built();
     made.rows.addRow(row);
     if (made.window != nullptr) {

@@ -18,13 +18,9 @@ class QWidget;
 // focus when its rows change; it is built the first time it opens. Texts are Windows-1252.
 class SideList : public SideWindowKeeper {
 public:
-    using Column = SideColumn;
-    using Align = SideColumn::Align;
-    using Row = SideRow;
-
     struct Look {
         const char* caption;
-        std::span<const Column> columns;
+        std::span<const SideColumn> columns;
         const char* listName; // what a screen reader calls the table
         const char* keys;     // the keys that close it, besides Escape, as in "Ctrl+L"
     };
@@ -32,10 +28,10 @@ public:
     explicit SideList(Look look);
     ~SideList() override;
 
-    void setRows(const std::vector<Row>& rows, std::string_view status);
+    void setRows(const std::vector<SideRow>& rows, std::string_view status);
     // One row more at the end, and the status: the rows above stay as they are, so that a long
     // history costs no more per row than a short one.
-    void addRow(const Row& row, std::string_view status);
+    void addRow(const SideRow& row, std::string_view status);
     // A cell of a row on show, and the row's sentence with it: for a value that arrives after
     // its row.
     void setCell(std::size_t row, std::size_t column, std::string_view text,
