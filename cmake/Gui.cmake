@@ -85,6 +85,7 @@ add_library(zareduz_ui STATIC
     ui/GameTally.cpp
     ui/GuessLogView.cpp
     ui/HallOfFameDialog.cpp
+    ui/HowToPlayText.cpp
     ui/LaunchErrorApp.cpp
     ui/MainDialog.cpp
     ui/ResultText.cpp

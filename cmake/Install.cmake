@@ -26,7 +26,15 @@ install(FILES ${ZAREDUZ_SVG_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
 
 # The man page and the changelog are installed compressed, as Debian asks.
 find_program(GZIP gzip REQUIRED)
-configure_file(dist/zareduz.6.in ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6 @ONLY)
+# The manual lists the menu's keys from the menu itself.
+configure_file(dist/zareduz.6.in ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6.page @ONLY)
+add_executable(manual_keys tools/manual/ManualKeys.cpp)
+target_link_libraries(manual_keys PRIVATE zareduz_root)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6
+    COMMAND manual_keys ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6.page
+        ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6
+    DEPENDS manual_keys ${CMAKE_CURRENT_BINARY_DIR}/zareduz.6.page
+    COMMENT "Writing the manual page")
 configure_file(dist/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
 foreach(file zareduz.6 changelog)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz

@@ -2,7 +2,8 @@
 
 #include "platform/dialog/side/SideText.h"
 
-// How to Play: the rules, the keys and the guess log, in a window beside the main window.
+// How to Play: the rules, the keys and the guess log, in a window beside the main window. The
+// text ends with the keys, the menu's first (see ui/HowToPlayText.h).
 namespace howToPlay {
 
 inline constexpr SideText::Look look = {
@@ -51,14 +52,15 @@ inline constexpr SideText::Look look = {
     "many attempts the coach needs for the same secret, playing its own hints from the "
     "start.\n"
     "\n"
-    "Keys: Ctrl+N or F2 starts a game; Ctrl+H gives a hint; Tab moves between the button and the "
-    "Number field; "
-    "Ctrl+L opens and closes the guess log, which takes the keyboard so that a screen reader "
-    "reads its rows: the digits typed there go on with the guess in the main window; F1 opens "
-    "About; Ctrl+Q quits; Escape in the main window during a game asks before it quits, and "
-    "closes this window here. In Game Settings the keys 4 to 9, and 0 "
-    "for 10, choose the digit count.",
+    "Keys: ",
     60,
 };
+
+// The keys that no menu item has, after the menu's own in the "Keys:" paragraph that ends the
+// text.
+inline constexpr const char* otherKeys =
+    "Tab moves between the button and the Number field; Escape in the main window during a game "
+    "asks before it quits, and closes this window here. In Game Settings the keys 4 to 9, and 0 "
+    "for 10, choose the digit count.";
 
 } // namespace howToPlay

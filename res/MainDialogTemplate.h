@@ -76,25 +76,32 @@ inline constexpr ItemId keepInSight[] = {MainId::Guess, MainId::Start, MainId::B
 
 inline constexpr MenuItemTemplate menu[] = {
     {MenuItemKind::Popup, "&Game"},
-    {MenuItemKind::Item, "&New", MainCommand::New, "Ctrl+N; F2"},
-    {MenuItemKind::Item, "&Give Up", MainCommand::GiveUp, "Ctrl+G"},
-    {MenuItemKind::Item, "&Hint", MainCommand::Hint, "Ctrl+H"},
+    {MenuItemKind::Item, "&New", MainCommand::New, "Ctrl+N; F2", "starts a game"},
+    {MenuItemKind::Item, "&Give Up", MainCommand::GiveUp, "Ctrl+G",
+     "gives up the game in progress: it ends unsolved, its secret is shown, and no best score "
+     "is kept"},
+    {MenuItemKind::Item, "&Hint", MainCommand::Hint, "Ctrl+H",
+     "gives a hint for the game in progress in the guess log, without using an attempt; a game "
+     "with a hint enters no best score"},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "Game &Settings", MainCommand::Settings},
     {MenuItemKind::Separator},
     {MenuItemKind::Item, "&Best Attempts", MainCommand::BestAttempts},
     {MenuItemKind::Item, "S&tatistics", MainCommand::Statistics},
-    {MenuItemKind::Item, "Guess &Log", MainCommand::GuessLog, "Ctrl+L"},
+    {MenuItemKind::Item, "Guess &Log", MainCommand::GuessLog, "Ctrl+L",
+     "opens and closes the guess log, which takes the keyboard so that a screen reader reads "
+     "its rows: the digits typed there go on with the guess in the main window"},
     {MenuItemKind::Separator},
-    {MenuItemKind::Item, "E&xit", MainCommand::Exit, "Ctrl+Q"},
+    {MenuItemKind::Item, "E&xit", MainCommand::Exit, "Ctrl+Q", "quits"},
     {MenuItemKind::EndPopup},
     {MenuItemKind::Popup, "&Help"},
-    {MenuItemKind::Item, "&About Zareduz", MainCommand::About, "F1"},
+    {MenuItemKind::Item, "&About Zareduz", MainCommand::About, "F1", "opens About"},
     {MenuItemKind::Item, "How to &Play", MainCommand::HowToPlay},
     {MenuItemKind::EndPopup},
 };
 
 static_assert(commandsDiffer(menu), "two items of the menu share a command value");
+static_assert(keysExplained(menu), "an item of the menu has keys without saying what they do");
 
 } // namespace mainDialog
 

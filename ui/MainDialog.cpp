@@ -4,12 +4,12 @@
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/PaintContext.h"
 #include "res/AppIcon.h"
-#include "res/HowToPlayTemplate.h"
 #include "res/MainDialogTemplate.h"
 #include "res/Strings.h"
 #include "scores/ScoreTable.h"
 #include "ui/BestScoresDialog.h"
 #include "ui/HallOfFameDialog.h"
+#include "ui/HowToPlayText.h"
 #include "ui/MenuDialogs.h"
 #include "ui/ResultText.h"
 #include "ui/SettingsDialog.h"
@@ -69,7 +69,7 @@ const MessageEntry<MainDialog> MainDialog::messageTable[] = {
 };
 
 MainDialog::MainDialog(ScoreTable& scores, std::string& playerName, GameTally& tally, Clock clock)
-    : Dialog(mainDialogTemplate), howToPlay_(howToPlay::look), scores_(scores), tally_(tally),
+    : Dialog(mainDialogTemplate), howToPlay_(howToPlayLook()), scores_(scores), tally_(tally),
       playerName_(playerName), clock_(clock) {
     logView_.onCounted([this] { onCounted(); });
 }

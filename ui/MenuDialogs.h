@@ -5,7 +5,8 @@
 #include "ui/AboutDialog.h"
 
 // The dialogs of the main window's menu in one table, read by the main window, by the window
-// tests and by the screenshot tool, so that a new dialog is one row here and not one in each.
+// tests, by the screenshot tool and by the screen reader's transcript, so that a new dialog is
+// one row here and not one in each.
 struct MenuDialog {
     // Constructs the dialog and runs it to its end.
     using Run = void (*)();
@@ -22,6 +23,10 @@ struct MenuDialog {
     // What a screen reader finds in it: a line per control, as tests/ui/AccessibilityTest.cpp
     // describes them, sorted; ownTest for a dialog that a test of its own reads.
     const char* accessible;
+    // What the screen reader Orca says as it opens, an utterance a line, as
+    // tools/a11y/orca-transcript.sh prints them; ownSteps for a dialog whose utterances the
+    // transcript's own steps expect.
+    const char* heard;
 };
 
 // The whole run of a dialog that shows its template's texts and closes: nothing goes in or out.
@@ -34,13 +39,14 @@ namespace menuDialog {
 
 inline constexpr MenuDialog::Run ownHandler = nullptr;
 inline constexpr const char* ownTest = nullptr;
+inline constexpr const char* ownSteps = nullptr;
 
 } // namespace menuDialog
 
 // In the order the screenshot tool pictures them, after a won game.
 inline constexpr MenuDialog menuDialogs[] = {
     {"&Game", "&Best Attempts", "", "Zareduz Best Scores", "best-scores", MainCommand::BestAttempts,
-     menuDialog::ownHandler, menuDialog::ownTest},
+     menuDialog::ownHandler, menuDialog::ownTest, menuDialog::ownSteps},
     {"&Game", "S&tatistics", "", "Zareduz Statistics", "statistics", MainCommand::Statistics,
      menuDialog::ownHandler,
      R"(Button "OK"
@@ -66,7 +72,11 @@ StaticText "Win %"
 StaticText "Won games of 4 digits by attempts:" labels Chart
 StaticText "Won"
 StaticText "streak"
-StaticText "streak")"},
+StaticText "streak")",
+     "Zareduz Statistics dialog A game counts once its first guess is scored; giving up or "
+     "leaving it ends a streak.\n"
+     "Games by digit count:\n"
+     "List with 7 items."},
     {"&Game", "Game &Settings", "", "Zareduz Settings", "settings", MainCommand::Settings,
      menuDialog::ownHandler,
      R"(Button "Cancel"
@@ -78,7 +88,8 @@ RadioButton "4" checked
 RadioButton "5"
 RadioButton "6"
 RadioButton "7"
-RadioButton "9")"},
+RadioButton "9")",
+     "Zareduz Settings dialog."},
     {"&Help", "&About Zareduz", "F1", "About zareduz", "about", MainCommand::About,
      &runModal<AboutDialog>,
      R"(Button "OK"
@@ -86,5 +97,7 @@ Graphic "Zareduz"
 StaticText "Free software under the MIT licence"
 StaticText "Rules: man 6 zareduz"
 StaticText "Written by the Zareduz developers"
-StaticText "Zareduz Version 1.0")"},
+StaticText "Zareduz Version 1.0")",
+     "About zareduz dialog Zareduz Version 1.0 Free software under the MIT licence Written by the "
+     "Zareduz developers Rules: man 6 zareduz."},
 };

@@ -92,6 +92,9 @@ struct MenuItemTemplate {
     // The keys that choose the item from anywhere in the window, shown beside it, written as
     // in "Ctrl+N; F2".
     const char* keys = "";
+    // What the keys do, for the lists of keys that a player reads, as in "starts a game": the
+    // lists are made from the menu, so that a key is written down once.
+    const char* does = "";
 };
 
 // Whether every item of a menu sends a command of its own: an enum that gives two commands one
@@ -103,6 +106,17 @@ template <std::size_t N> constexpr bool commandsDiffer(const MenuItemTemplate (&
                 menu[i].id == menu[j].id) {
                 return false;
             }
+        }
+    }
+    return true;
+}
+
+// Whether every item with keys says what they do: an item without would be left out of the
+// lists of keys.
+template <std::size_t N> constexpr bool keysExplained(const MenuItemTemplate (&menu)[N]) {
+    for (const MenuItemTemplate& item : menu) {
+        if (item.kind == MenuItemKind::Item && item.keys[0] != '\0' && item.does[0] == '\0') {
+            return false;
         }
     }
     return true;

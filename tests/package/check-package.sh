@@ -149,6 +149,13 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/metainfo/$id.metainfo.xml |
     grep -q "<release version=\"$version\"" || fail "the AppStream release is not $version"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/zareduz.6.gz | gzip -dc |
     grep -q "Zareduz $version" || fail "the man page does not say version $version"
+# The menu's keys come from the menu: each of them, none of the marker they replace.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/zareduz.6.gz | gzip -dc >"$build/page.6"
+for keys in '^\.BR Ctrl+N ", " F2$' '^\.B Ctrl+G$' '^\.B Ctrl+H$' '^\.B Ctrl+L$' '^\.B Ctrl+Q$' \
+    '^\.B F1$'; do
+    grep -q "$keys" "$build/page.6" || fail "the man page has no line $keys"
+done
+! grep -q "The menu's keys" "$build/page.6" || fail "the man page keeps the marker of the keys"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort >"$build/deb-files.txt"
 diff -u "$src/tests/package/installed-files.txt" "$build/deb-files.txt" ||
     fail "the package's files differ from tests/package/installed-files.txt"

@@ -29,6 +29,11 @@ TEST_F(HowToPlayTest, TheRulesOpenBesideTheGameForTheKeysAndAScreenReader) {
             "against the secret 3580 the guess 3333 scores 1 bull and 3 cows"));
         EXPECT_TRUE(text->toPlainText().contains("Secrets still possible") ||
                     text->toPlainText().contains("secrets are still possible"));
+        // The keys come from the menu, each item's after the one before it, then the others.
+        EXPECT_TRUE(text->toPlainText().contains(
+            "\n\nKeys: Ctrl+N or F2 starts a game; Ctrl+G gives up the game in progress"));
+        EXPECT_TRUE(text->toPlainText().contains(
+            "; Ctrl+Q quits; F1 opens About; Tab moves between the button and the Number field; "));
         QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(text);
         EXPECT_EQ(reading->text(QAccessible::Name), "How to Play");
         EXPECT_TRUE(reading->state().readOnly);

@@ -4,6 +4,7 @@ first utterance Orca does not say as a blind player must hear it, and prints wha
 utterance a line. See orca-transcript.sh for how it is run, orca_world.py for the world it runs
 in.
 """
+import json
 import os
 import shutil
 import signal
@@ -23,14 +24,53 @@ HALL_OF_FAME = Once(
 BEST_SCORES = "Zareduz Best Scores dialog " + " ".join(
     "%d digits, %s: %d, Anonymous." % (digits, title, 3 if (digits, title) == (4, "Best") else 999)
     for digits in range(4, 11) for title in ("Best", "Very Good", "Good"))
-STATISTICS = ("Zareduz Statistics dialog A game counts once its first guess is scored; giving up"
-              " or leaving it ends a streak.")
-ABOUT = ("About zareduz dialog Zareduz Version 1.0 Free software under the MIT licence Written by"
-         " the Zareduz developers Rules: man 6 zareduz.")
 
-# The game a blind player plays: the keys pressed (a chord, or digits typed one by one) and, in
-# order, the whole utterances Orca must say after them. Every draw is secret 3580246899 (see
-# tests/a11y/FixedDraw.cpp), so 3580 wins at four digits.
+# What follows the opening of a dialog of the menu, by its picture's name; Escape by default.
+WITHIN = {
+    # Each row of the statistics is heard as one sentence, the row of the game's digit count first.
+    "statistics": [("", [Next("4 digits: 1 played, 1 won, best 3, average 3.0, current streak 1,"
+                              " longest streak 1.")]),
+                   ("Down", [Next("5 digits: not played yet.")]),
+                   ("Escape", [MAIN_WINDOW])],
+    "settings": [("6", ["6.", Next("selected radio button")]),
+                 ("Return", [MAIN_WINDOW])],
+}
+
+
+def chord(keys):
+    """The first of a menu item's keys as xdotool names it: "Ctrl+N; F2" as "ctrl+n"."""
+    *modifiers, key = keys.split(";")[0].strip().split("+")
+    return "+".join([m.lower() for m in modifiers] + [key.lower() if len(key) == 1 else key])
+
+
+def letter(text):
+    return text[text.index("&") + 1].lower()
+
+
+def menu_dialog_steps(build):
+    """Opens each dialog of the menu's table (ui/MenuDialogs.h) from its keys, or from its menu
+    when it has none, and expects what its row says Orca says."""
+    rows = subprocess.run([os.path.join(build, "tools", "menu_dialog_list")], check=True,
+                          capture_output=True, text=True).stdout.splitlines()
+    steps = []
+    for row in map(json.loads, rows):
+        if row["heard"] is None:
+            continue
+        heard = row["heard"].split("\n")
+        if row["keys"]:
+            steps.append((chord(row["keys"]), heard))
+        else:
+            steps += [("alt+" + letter(row["menu"]), [row["opens"].replace("&", "") + "."]),
+                      (letter(row["item"]), heard)]
+        steps += WITHIN.get(row["picture"], [("Escape", [MAIN_WINDOW])])
+    return steps
+
+
+# The game a blind player plays: the keys pressed (a chord, or digits typed one by one, or none)
+# and, in order, the whole utterances Orca must say after them. Every draw is secret 3580246899
+# (see tests/a11y/FixedDraw.cpp), so 3580 wins at four digits. The dialogs of the menu come in
+# where MENU_DIALOGS stands, from the menu's table.
+MENU_DIALOGS = None
 STEPS = [
     ("ctrl+n", []),
     ("Tab", ["Number : text."]),
@@ -47,22 +87,11 @@ STEPS = [
                 Next("Attempt 3: 3580, 4 bulls, 0 cows, 1 still possible.")]),
     ("Up", [Next("Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret, 1 still possible.")]),
     ("Escape", [MAIN_WINDOW]),
-    ("alt+g", ["New."]),
-    ("s", ["Zareduz Settings dialog."]),
-    ("6", ["6.", Next("selected radio button")]),
-    ("Return", [MAIN_WINDOW]),
+    MENU_DIALOGS,
+    # Best Attempts reads the scores, which the game has just changed; it also sets the next game
+    # back to four digits.
     ("alt+g", ["New."]),
     ("b", [BEST_SCORES]),
-    ("Escape", [MAIN_WINDOW]),
-    # The statistics: each row is heard as one sentence, the row of the game's digit count
-    # first.
-    ("alt+g", ["New."]),
-    ("t", [STATISTICS, "Games by digit count:", "List with 7 items.",
-           Next("4 digits: 1 played, 1 won, best 3, average 3.0, current streak 1, longest"
-                " streak 1.")]),
-    ("Down", [Next("5 digits: not played yet.")]),
-    ("Escape", [MAIN_WINDOW]),
-    ("F1", [ABOUT]),
     ("Escape", [MAIN_WINDOW]),
     ("alt+h", ["About Zareduz."]),
     ("Down", ["How to Play."]),
@@ -101,11 +130,17 @@ def start_game(world, build, transcript):
 
 
 def play(world, build, transcript):
+    steps = [s for step in STEPS
+             for s in (menu_dialog_steps(build) if step is MENU_DIALOGS else [step])]
     game = start_game(world, build, transcript)
     start_orca(world, transcript)
     transcript.wait_for(MAIN_WINDOW)
     keyboard = Keyboard(world, transcript)
-    for keys, said in STEPS:
+    for keys, said in steps:
+        if not keys:
+            for expected in said:
+                transcript.wait_for(expected)
+            continue
         *typed, last = keys.split()
         for digit in typed:
             keyboard.hold(digit, [digit])
@@ -120,7 +155,7 @@ def play(world, build, transcript):
         keyboard.up("ctrl+q")
     if code != EXIT_STATUS:
         raise Failed("the game ended with status %d" % code)
-    for utterance in (said for _, row in STEPS for said in row if isinstance(said, Once)):
+    for utterance in (said for _, row in steps for said in row if isinstance(said, Once)):
         if transcript.said.count(utterance) != 1:
             raise Failed('Orca said "%s" %d times' % (utterance, transcript.said.count(utterance)))
 
