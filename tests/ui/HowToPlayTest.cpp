@@ -32,8 +32,9 @@ TEST_F(HowToPlayTest, TheRulesOpenBesideTheGameForTheKeysAndAScreenReader) {
         // The keys come from the menu, each item's after the one before it, then the others.
         EXPECT_TRUE(text->toPlainText().contains(
             "\n\nKeys: Ctrl+N or F2 starts a game; Ctrl+G gives up the game in progress"));
+        EXPECT_TRUE(text->toPlainText().contains("; Ctrl+Q quits; F1 opens About; "));
         EXPECT_TRUE(text->toPlainText().contains(
-            "; Ctrl+Q quits; F1 opens About; Tab moves between the button and the Number field; "));
+            "; Tab moves between the button and the Number field; Escape in the main window"));
         QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(text);
         EXPECT_EQ(reading->text(QAccessible::Name), "How to Play");
         EXPECT_TRUE(reading->state().readOnly);
