@@ -243,8 +243,9 @@ TEST_F(GuessLogTest, NeverCoversTheFieldTheButtonOrTheCountersOnCommonScreens) {
 }
 
 // Both side windows open: apart from each other and from what must stay in sight, on the
-// screens from 1024 x 768 up, and on 1920 x 1080 at scale 1.5 and 2. The sizes are the real
-// windows' own; so is the placement of the two real windows on the test's screen.
+// screens from 1024 x 768 up, and on 1920 x 1080 at scale 1.5 and 2, beside a main window
+// centred or maximised. The sizes are the real windows' own; so is the placement of the two real
+// windows on the test's screen.
 TEST_F(GuessLogTest, TwoSideWindowsNeverCoverEachOtherOrTheGameOnCommonScreens) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
@@ -270,21 +271,34 @@ TEST_F(GuessLogTest, TwoSideWindowsNeverCoverEachOtherOrTheGameOnCommonScreens) 
         };
         const QSize log = t.logWindow()->frameGeometry().size();
         const QSize text = rules->frameGeometry().size();
-        // 1920 x 1080 at scale 1, 1.25, 1.5, 1.75 and 2, and the common smaller screens.
-        for (const QSize screenSize :
-             {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(1536, 864),
-              QSize(1280, 720), QSize(1097, 617), QSize(960, 540)}) {
-            const std::string at =
-                std::to_string(screenSize.width()) + "x" + std::to_string(screenSize.height());
+        // 1920 x 1080 at scale 1, 1.25, 1.5, 1.75 and 2, and the common smaller screens, with
+        // the main window centred; or maximised, which leaves no room beside it and makes the
+        // side windows as tall as the screen.
+        const struct {
+            QSize size;
+            bool maximised;
+        } screens[] = {{{1024, 768}, false}, {{1366, 768}, false}, {{1920, 1080}, false},
+                       {{1536, 864}, false}, {{1280, 720}, false}, {{1097, 617}, false},
+                       {{960, 540}, false},  {{1024, 768}, true},  {{1366, 768}, true},
+                       {{1920, 1080}, true}, {{1280, 720}, true},  {{960, 540}, true}};
+        for (const auto& [screenSize, maximised] : screens) {
+            const std::string at = std::to_string(screenSize.width()) + "x" +
+                                   std::to_string(screenSize.height()) +
+                                   (maximised ? " maximised" : "");
             const QRect screen(QPoint(0, 0), screenSize);
-            QRect centred(QPoint(0, 0), main.size());
-            centred.moveCenter(screen.center());
-            const QRect keepClear = clear.translated(centred.topLeft() - main.topLeft());
+            QRect other(QPoint(0, 0), main.size());
+            other.moveCenter(screen.center());
+            other = maximised ? screen : other;
+            const QRect keepClear = clear.translated(other.topLeft() - main.topLeft());
+            // A side window is as tall as the main window.
+            const auto tall = [&other](QSize size) {
+                return QSize(size.width(), other.height());
+            };
             const QRect first =
-                Placement::beside(centred, log, narrowest(t.logWindow()), screen, keepClear);
+                Placement::beside(other, tall(log), narrowest(t.logWindow()), screen, keepClear);
             const QRect taken[] = {first};
             const QRect second =
-                Placement::beside(centred, text, narrowest(rules), screen, keepClear, taken);
+                Placement::beside(other, tall(text), narrowest(rules), screen, keepClear, taken);
             EXPECT_FALSE(first.intersects(second)) << at;
             for (const QRect& placed : {first, second}) {
                 EXPECT_FALSE(placed.intersects(keepClear)) << at;
