@@ -14,11 +14,15 @@
 // when the object goes.
 class GameProcess {
 public:
+    // What the program writes on standard error goes to the test's, or is kept for errors().
+    enum class Errors { Forwarded, Kept };
+
     explicit GameProcess(const std::filesystem::path& folder,
                          const QString& program = QStringLiteral(ZAREDUZ_PROGRAM),
-                         const QStringList& arguments = {}) {
+                         const QStringList& arguments = {}, Errors errors = Errors::Forwarded) {
         process_.setWorkingDirectory(QString::fromStdString(folder.string()));
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setProcessChannelMode(errors == Errors::Kept ? QProcess::SeparateChannels
+                                                              : QProcess::ForwardedErrorChannel);
         process_.start(program, arguments);
         process_.waitForStarted();
     }
@@ -64,6 +68,8 @@ public:
         return true;
     }
     bool waitForEnd(int ms = timeoutMs) { return process_.waitForFinished(ms); }
+    // What the program has written on standard error, when it was started to keep it.
+    std::string errors() { return process_.readAllStandardError().toStdString(); }
     // Whether the program has ended by now, looked at without waiting.
     bool ended() { return !running() || process_.waitForFinished(0); }
 

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,7 +21,47 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
+
+// This process's standard error, kept in a file for as long as the object lives: where the
+// second start is the test's own process, what it says there is read back.
+class KeptErrors {
+public:
+    KeptErrors() : saved_(::dup(STDERR_FILENO)), file_(std::tmpfile()) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~KeptErrors() {
+        restore();
+        std::fclose(file_);
+    }
+    KeptErrors(const KeptErrors&) = delete;
+    KeptErrors& operator=(const KeptErrors&) = delete;
+
+    // What was written, standard error being the test's own again.
+    std::string text() {
+        restore();
+        std::string kept(static_cast<std::size_t>(std::ftell(file_)), '\0');
+        std::rewind(file_);
+        kept.resize(std::fread(kept.data(), 1, kept.size(), file_));
+        return kept;
+    }
+
+private:
+    void restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+
+    int saved_;
+    std::FILE* file_;
+};
 
 // A folder that, unlike TempDir, does not become the current one.
 class OtherFolder {
@@ -173,7 +214,7 @@ TEST_F(OneGamePerFolderTest, AGameThatDoesNotAnswerIsReportedAndTheStartEndsWith
 TEST_F(OneGamePerFolderTest, AStartWaitingForAStoppedGameEndsAtCtrlC) {
     GameElsewhere stopped(runtime, dir);
     stopped.process.signal(SIGSTOP);
-    GameProcess waiting(dir.path());
+    GameProcess waiting(dir.path(), ZAREDUZ_PROGRAM, {}, GameProcess::Errors::Kept);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!waiting.catches(SIGINT) && waiting.running() &&
            std::chrono::steady_clock::now() < deadline) {
@@ -183,6 +224,8 @@ TEST_F(OneGamePerFolderTest, AStartWaitingForAStoppedGameEndsAtCtrlC) {
     waiting.signal(SIGINT);
     ASSERT_TRUE(waiting.waitForEnd());
     EXPECT_EQ(waiting.status(), 128 + SIGINT);
+    // Had it waited for its deadline, it would have said that the game does not answer.
+    EXPECT_EQ(waiting.errors().find("does not answer"), std::string::npos);
     stopped.process.signal(SIGCONT);
 }
 
@@ -299,14 +342,17 @@ TEST_F(OneGamePerFolderTest, ASecondStartThatCannotReachTheGameRefusesToPlayTheS
             game = std::make_unique<GameProcess>(dir.path(), first.program, first.arguments);
         }
         ASSERT_TRUE(waitUntilHeld(dir.path())) << "the first game to start";
-        const int code = play([](GameFixture& t) -> Script {
-            const std::string folder = std::filesystem::canonical(t.dir.path()).string();
-            co_await t.ui.message(QString::fromStdString(
-                "zareduz: a game with the scores in \"" + folder +
-                "\" is already running, in a session that this start cannot reach"));
+        const std::string said = "zareduz: a game with the scores in \"" +
+                                 std::filesystem::canonical(dir.path()).string() +
+                                 "\" is already running, in a session that this start cannot reach";
+        KeptErrors errors;
+        const int code = play([&said](GameFixture& t) -> Script {
+            co_await t.ui.message(QString::fromStdString(said));
             t.ui.keyToFocus(Qt::Key_Return);
         });
         EXPECT_EQ(code, 0);
+        const std::string written = errors.text();
+        EXPECT_EQ(written.substr(0, written.find('\n')), said) << "one line on standard error too";
         EXPECT_TRUE(game->running()) << "the first game plays on";
     }
 }
