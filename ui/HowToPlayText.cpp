@@ -35,8 +35,8 @@ std::string keyList(std::span<const MenuItemTemplate> menu) {
 }
 
 SideText::Look howToPlayLook() {
-    static const std::string text = std::string(howToPlay::look.text) +
-                                    keyList(mainDialog::menu) + "; " + howToPlay::otherKeys;
+    static const std::string text =
+        std::string(howToPlay::look.text) + keyList(mainDialog::menu) + "; " + howToPlay::otherKeys;
     SideText::Look look = howToPlay::look;
     look.text = text.c_str();
     return look;

@@ -37,9 +37,12 @@ QJsonValue text(const char* bytes) {
 int main() {
     for (const MenuDialog& dialog : menuDialogs) {
         const QJsonObject row{
-            {"menu", text(dialog.menu)},         {"item", text(dialog.item)},
-            {"keys", text(dialog.keys)},         {"caption", text(dialog.caption)},
-            {"picture", text(dialog.picture)},   {"heard", text(dialog.heard)},
+            {"menu", text(dialog.menu)},
+            {"item", text(dialog.item)},
+            {"keys", text(dialog.keys)},
+            {"caption", text(dialog.caption)},
+            {"picture", text(dialog.picture)},
+            {"heard", text(dialog.heard)},
             {"opens", text(firstItemOf(dialog.menu))},
         };
         std::puts(QJsonDocument(row).toJson(QJsonDocument::Compact).constData());

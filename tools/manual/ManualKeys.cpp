@@ -48,8 +48,8 @@ bool entries(std::string& out) {
                 std::cerr << "manual_keys: not ASCII: " << item.does << '\n';
                 return false;
             }
-            out += ".TP\n" + keysLine(item.keys) + (does[0] == '.' || does[0] == '\'' ? "\\&" : "") +
-                   does + '\n';
+            out += ".TP\n" + keysLine(item.keys) +
+                   (does[0] == '.' || does[0] == '\'' ? "\\&" : "") + does + '\n';
         }
     }
     return true;
