@@ -46,7 +46,9 @@ inline constexpr std::string_view notCounted =
 // The coach's lines under the status: a hint for the game in progress, and after a game how
 // many attempts the coach itself needs for that secret.
 inline constexpr std::string_view hintTry = "Hint: try ";
-inline constexpr const char* hintAverage = " (leaves %.1f secrets on average)";
+// Around the average, written with one decimal and a point whatever the locale.
+inline constexpr std::string_view hintLeaves = " (leaves ";
+inline constexpr std::string_view hintOnAverage = " secrets on average)";
 inline constexpr std::string_view hintPossible = " (it could be the secret)";
 inline constexpr std::string_view noHint = "No hint after a change of digit count";
 inline constexpr std::string_view hintNoHallOfFame =

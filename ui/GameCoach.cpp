@@ -3,7 +3,7 @@
 #include "engine/count/Coach.h"
 #include "res/GuessLogTemplate.h"
 
-#include <cstdio>
+#include <charconv>
 #include <exception>
 #include <optional>
 
@@ -16,9 +16,12 @@ std::optional<std::string> hintFor(std::uint32_t digitCount, const std::vector<S
         if (!advice) {
             return std::nullopt;
         }
-        char average[64];
-        std::snprintf(average, sizeof average, guessLog::hintAverage, advice->averageLeft);
-        return std::string(guessLog::hintTry) + advice->guess + average;
+        // to_chars, not printf: the program runs in the user's locale, which may write 1597,3.
+        char average[32];
+        const auto written = std::to_chars(average, average + sizeof average,
+                                           advice->averageLeft, std::chars_format::fixed, 1);
+        return std::string(guessLog::hintTry) + advice->guess + std::string(guessLog::hintLeaves) +
+               std::string(average, written.ptr) + std::string(guessLog::hintOnAverage);
     }
     std::mt19937_64 generator(seed);
     const auto possible = Coach::drawPossible(digitCount, record, generator);

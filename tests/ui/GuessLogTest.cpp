@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -512,9 +513,14 @@ TEST_F(GuessLogTest, OnlyTheGuessThatContradictsAnEarlierRowIsMarked) {
 TEST_F(GuessLogTest, GiveUpShowsTheSecretAndRecordsNothing) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<GuessLogTest&>(g);
-        const auto giveUp = [&t] {
-            return t.window->findChild<QAction*>(
-                QString::number(static_cast<int>(MainCommand::GiveUp)));
+        // Give Up and Hint go together: each only while a game is in progress.
+        const auto action = [&t](MainCommand command) {
+            return t.window->findChild<QAction*>(QString::number(static_cast<int>(command)));
+        };
+        const auto giveUp = [&action] {
+            const bool hint = action(MainCommand::Hint)->isEnabled();
+            EXPECT_EQ(hint, action(MainCommand::GiveUp)->isEnabled()) << "Hint as Give Up";
+            return action(MainCommand::GiveUp);
         };
         co_await t.ui.settled();
         EXPECT_FALSE(giveUp()->isEnabled()) << "no game to give up";
@@ -600,12 +606,25 @@ TEST_F(GuessLogTest, ACountThatTakesLongFollowsTheResultItWasHeldUpFor) {
             "the result heard without its count");
         EXPECT_EQ(t.firstStatusLine(), "Game in progress. Secrets still possible: counting\u2026");
         EXPECT_EQ(t.cell(0, guessLog::leftColumn), "");
-        delete held;
+        // The count still held up, the next guess is scored at once.
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3508");
         co_await t.ui.until(
-            [field] { return field->accessibleDescription() == "9 secrets still possible."; },
-            "the count heard on its own");
-        EXPECT_EQ(t.firstStatusLine(), "Game in progress. Secrets still possible:\u00A09");
+            [field] { return field->accessibleDescription() == "Attempt 2: 2 bulls, 2 cows"; },
+            "the second result heard while the count is held up");
+        EXPECT_EQ(t.shown(MainId::Attempts), "2");
+        delete held;
+        const std::vector<ScoredGuess> record = {{1, "0853", 0, 4}, {2, "3508", 2, 2}};
+        const std::string left = std::to_string(SecretCounter::count(4, record));
+        co_await t.ui.until(
+            [field, &left] {
+                return field->accessibleDescription().toStdString() ==
+                       left + " secrets still possible.";
+            },
+            "the latest count heard on its own");
+        EXPECT_EQ(t.firstStatusLine(), "Game in progress. Secrets still possible:\u00A0" + left);
+        co_await t.everyRowCounted();
         EXPECT_EQ(t.cell(0, guessLog::leftColumn), "9");
+        EXPECT_EQ(t.cell(1, guessLog::leftColumn), left);
     });
 }
 
@@ -653,6 +672,10 @@ TEST_F(GuessLogTest, TheLeftColumnHoldsTheCountAfterEachRowOnceItArrives) {
                            std::to_string(SecretCounter::count(10, record)) + " still possible");
             typed += turn.guess;
         }
+        // Each row is added to the list, which is never built anew while the game goes on.
+        int rebuilt = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(rows, &QAbstractItemModel::modelReset, [&rebuilt] { ++rebuilt; });
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), typed);
         co_await t.rows(5);
         for (int row = 0; row < 5; ++row) {
@@ -661,6 +684,8 @@ TEST_F(GuessLogTest, TheLeftColumnHoldsTheCountAfterEachRowOnceItArrives) {
                 << "a count in its cell only once it is in the sentence, row " << row;
         }
         co_await t.everyRowCounted();
+        QObject::disconnect(watch);
+        EXPECT_EQ(rebuilt, 0);
         EXPECT_EQ(t.logShown().rows, shown);
         EXPECT_EQ(t.logShown().spoken, said);
     });
@@ -836,10 +861,13 @@ std::string bruteForceHint(const std::vector<std::pair<std::string, GameState::S
         const bool impossible = !std::binary_search(possible.begin(), possible.end(), guess);
         best = std::min(best, std::make_tuple(sum, impossible, guess));
     }
-    char average[64];
-    std::snprintf(average, sizeof average, " (leaves %.1f secrets on average)",
-                  static_cast<double>(std::get<0>(best)) / static_cast<double>(possible.size()));
-    return "Hint: try " + std::get<2>(best) + average;
+    char average[32];
+    const auto written =
+        std::to_chars(average, average + sizeof average,
+                      static_cast<double>(std::get<0>(best)) / static_cast<double>(possible.size()),
+                      std::chars_format::fixed, 1);
+    return "Hint: try " + std::get<2>(best) + " (leaves " + std::string(average, written.ptr) +
+           " secrets on average)";
 }
 
 } // namespace
@@ -889,6 +917,40 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
                   withCoach("Won in 3 attempts. Secrets still possible:\u00A01" + legend + "\n" +
                                 hint + "\nA game with a hint does not enter the Hall of Fame.",
                             "3580"));
+    });
+}
+
+// From five digits on the hint is a secret drawn among those still possible: it scores every
+// guess as the secret did.
+TEST_F(GuessLogTest, AHintAtFiveDigitsIsASecretThatStillFits) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.chooseDigits(5);
+        co_await t.startKnownGame(); // secret 35802
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        const std::vector<std::string> guesses = {"12345", "80235"};
+        for (const std::string& typed : guesses) {
+            t.ui.type(guess, QString::fromStdString(typed));
+        }
+        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        co_await t.logOpen();
+        co_await t.ui.until(
+            [guess] { return guess->accessibleDescription().startsWith("Hint: try "); },
+            "the hint heard");
+        const std::string heard = guess->accessibleDescription().toStdString();
+        if (heard.size() != std::string("Hint: try 12345 (it could be the secret)").size() ||
+            !heard.ends_with(" (it could be the secret)")) {
+            ADD_FAILURE() << "heard: " << heard;
+            co_return;
+        }
+        const std::string hinted = heard.substr(10, 5);
+        for (const std::string& typed : guesses) {
+            EXPECT_EQ(GameState::score(hinted, typed, 5), GameState::score("35802", typed, 5))
+                << hinted << " against " << typed;
+        }
+        EXPECT_NE(t.logShown().status.find("\n" + heard + "\n"), std::string::npos);
+        EXPECT_EQ(t.shown(MainId::Attempts), "2") << "no attempt used";
     });
 }
 
