@@ -18,8 +18,8 @@ std::optional<std::string> hintFor(std::uint32_t digitCount, const std::vector<S
         }
         // to_chars, not printf: the program runs in the user's locale, which may write 1597,3.
         char average[32];
-        const auto written = std::to_chars(average, average + sizeof average,
-                                           advice->averageLeft, std::chars_format::fixed, 1);
+        const auto written = std::to_chars(average, average + sizeof average, advice->averageLeft,
+                                           std::chars_format::fixed, 1);
         return std::string(guessLog::hintTry) + advice->guess + std::string(guessLog::hintLeaves) +
                std::string(average, written.ptr) + std::string(guessLog::hintOnAverage);
     }
