@@ -4,6 +4,7 @@
 #include "platform/dialog/ModalStack.h"
 #include "platform/file/File.h"
 #include "platform/file/FileError.h"
+#include "res/MainDialogTemplate.h"
 #include "res/Strings.h"
 #include "stats/StatisticsFile.h"
 #include "ui/GameTally.h"
@@ -51,6 +52,7 @@ void makeIfMissing(const std::filesystem::path& scores) {
 } // namespace
 
 GameApp::GameApp() {
+    ModalStack::setIdleFont(mainDialogTemplate);
     setDesktopId(ZAREDUZ_APP_ID);
     setDisplayNeed(std::string(displayNeed));
 }

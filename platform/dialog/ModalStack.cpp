@@ -1,5 +1,6 @@
 #include "platform/dialog/ModalStack.h"
 
+#include "platform/dialog/DialogFont.h"
 #include "platform/dialog/DialogWindowState.h"
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -101,10 +103,17 @@ namespace {
 // What every box of the program is: plain text, as a path or a name in it may hold anything,
 // markup and links included; in the font of the program's dialogs, not the desktop's, so that it
 // has one size everywhere; and as it was whatever a title bar offers it.
+std::optional<QFont>& idleFont() {
+    static std::optional<QFont> font;
+    return font;
+}
+
 void prepare(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     if (!running().empty()) {
         box.setFont(running().front().window->font());
+    } else if (idleFont()) {
+        box.setFont(*idleFont());
     }
     DialogWindowState::keep(box);
 }
@@ -116,6 +125,10 @@ QWidget* shownOwner(QWidget* parent) {
 }
 
 } // namespace
+
+void ModalStack::setIdleFont(const DialogTemplate& t) {
+    idleFont() = DialogFont::forTemplate(t);
+}
 
 void ModalStack::messageBox(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, shownOwner(parent));

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Dialog;
+struct DialogTemplate;
 class QDialog;
 class QString;
 class QWidget;
@@ -52,6 +53,10 @@ public:
     static void bringToFront();
     // A message box with an OK button and no icon.
     static void messageBox(QWidget* parent, const QString& text, const QString& caption);
+    // The font of a box shown while no window runs (at the start, or after the last has ended),
+    // which a box over a window takes from the outermost: the font of this template, so that no
+    // box of the program takes the desktop's.
+    static void setIdleFont(const DialogTemplate& t);
     // A question with two buttons; true when confirm is chosen. keep is the default and the
     // answer to Escape, and a box ended by a quit request answers it too.
     static bool question(QWidget* parent, const QString& text, const QString& caption,

@@ -8,6 +8,7 @@
 #include "tools/driver/TempDir.h"
 #include "tools/driver/UiDriver.h"
 #include "ui/GameApp.h"
+#include "ui/LaunchErrorApp.h"
 #include "ui/MenuDialogs.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,25 @@ Script tour(UiDriver& ui, QStringList& lines) {
     co_await ui.until([main] { return UiDriver::activeDialog() == main; }, "the main window");
 }
 
+// A box shown before any window, as the launcher's reason for not starting the game is.
+Script describeStartBox(UiDriver& ui, QStringList& lines) {
+    co_await ui.dialog("zareduz");
+    co_await ui.settled();
+    describe(qobject_cast<QDialog*>(QApplication::activeModalWidget()), lines);
+    ui.keyToFocus(Qt::Key_Return);
+}
+
 QStringList describeDialogs() {
     const TempDir scores;
+    QStringList lines;
+    // The box first, before any window of the game has run in this process.
+    {
+        LaunchErrorApp launcher("zareduz: cannot create the score folder \"/nowhere/zareduz\"");
+        UiDriver ui;
+        ui.play(launcher, [&lines](UiDriver& driver) { return describeStartBox(driver, lines); });
+    }
     GameApp app;
     UiDriver ui;
-    QStringList lines;
     ui.play(app, [&lines](UiDriver& driver) { return tour(driver, lines); });
     return lines;
 }
