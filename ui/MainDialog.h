@@ -24,8 +24,6 @@ public:
                Clock clock = &currentTime);
 
     const GameState& game() const { return game_; }
-    // Where the game in progress is counted; the hint marks it there.
-    GameTally& tally() { return tally_; }
 
     bool onSessionEnd() override;
 

@@ -1,6 +1,7 @@
 // The statistics as a player meets them: games won, given up and abandoned in the real main
 // window, the Statistics dialog and what a screen reader hears of it, its chart, its reset, and
 // a file that cannot be used, in a temporary data folder.
+#include "platform/app/Worker.h"
 #include "platform/dialog/Placement.h"
 #include "platform/dialog/controls/BarChart.h"
 #include "platform/dialog/controls/ReadableColours.h"
@@ -387,21 +388,27 @@ TEST_F(StatisticsTest, BestAttemptsAbandonsTheGameInProgress) {
     });
 }
 
-// The hint marks the game in progress through the main window's tally: its win, in one attempt,
-// counts as won and in the streak, but is neither the best nor in the average.
+// The coach's hint marks the game in progress: its win, in two attempts, counts as won and in
+// the streak, but is neither the best nor in the average. The hint comes after a guess, which
+// leaves the coach few secrets to weigh.
 TEST_F(StatisticsTest, AWinAfterAHintIsWonButNoBest) {
     play([](GameFixture& g) -> Script {
         auto& t = static_cast<StatisticsTest&>(g);
-        co_await t.startKnownGame();
-        t.ui.post([&t] { t.main->tally().markHinted(); });
+        co_await t.guessOnce();
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        co_await t.ui.until([] { return Worker::allIdle(); }, "the coach to be done");
+        co_await t.ui.settled(); // the hint shown, in the guess log it opened
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.backToMain();
         t.ui.type(UiDriver::edit(t.window, MainId::Guess), "3580");
-        co_await t.ui.dialog("Zareduz Hall Of Fame");
+        co_await t.ui.message(wellDone); // no Hall of Fame after a hint
+        co_await t.closeMessage();
+        co_await t.winKnownGame("3580");
         t.ui.keyToFocus(Qt::Key_Return);
         co_await t.ui.message(wellDone);
         co_await t.closeMessage();
-        co_await t.winInTwo();
         co_await t.openStatistics();
-        EXPECT_EQ(t.sentence(4), "4 digits: 2 played, 2 won, best 2, average 2.0, current "
+        EXPECT_EQ(t.sentence(4), "4 digits: 2 played, 2 won, best 1, average 1.0, current "
                                  "streak 2, longest streak 2");
         EXPECT_EQ(t.bars(), (std::map<QString, std::uint64_t>{{"1", 1}, {"2", 1}}))
             << "both wins shown";
