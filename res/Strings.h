@@ -55,3 +55,5 @@ inline constexpr std::string_view statisticsWhatCounts =
 inline constexpr std::string_view statisticsOff =
     "The statistics are off: neither XDG_DATA_HOME nor HOME is set, so there is no folder to "
     "keep them in.";
+// "The statistics cannot be read: Permission denied." The message box names the file.
+inline constexpr std::string_view statisticsNotRead = "The statistics cannot be read: ";

@@ -65,10 +65,31 @@ void GameTally::record(const FinishedGame& game) {
             notice_ = setAsideNotice(*file_, *reading.setAside);
         }
     } catch (const FileError& error) {
-        if (!failed_) {
-            failed_ = true;
-            notice_ = std::string(statisticsNotKept) + error.what() + std::string(statisticsGoOn);
+        fail(error.what());
+    }
+}
+
+// Every failure of the file is told in the same words, the first of a run only.
+void GameTally::fail(const std::string& why) {
+    if (!failed_) {
+        failed_ = true;
+        notice_ = std::string(statisticsNotKept) + why + std::string(statisticsGoOn);
+    }
+}
+
+GameTally::Reading GameTally::read() {
+    if (!file_) {
+        return {};
+    }
+    try {
+        StatisticsFile::Reading reading = file_->read();
+        if (reading.setAside) {
+            notice_ = setAsideNotice(*file_, *reading.setAside);
         }
+        return {std::move(reading.statistics), std::nullopt};
+    } catch (const FileError& error) {
+        fail(error.what());
+        return {{}, error.reason()};
     }
 }
 

@@ -11,14 +11,23 @@
 
 // Follows the main window's games and adds each to the player's statistics as it ends: won,
 // given up, or abandoned by whatever ends it otherwise. A game counts from its first scored
-// guess, under the digit count it had then. A file that fails never stops the game: the player
-// is told once per run, or each time a file that could not be understood is kept aside.
+// guess, under the digit count it had then. A file that fails, to read or to write, never stops
+// the game: the player is told once per run, or each time a file that could not be understood is
+// kept aside.
 class GameTally {
 public:
+    struct Reading {
+        Statistics statistics;
+        // Why the file could not be read, in the system's encoding; the statistics are empty.
+        std::optional<std::string> failure;
+    };
+
     // Without a folder the statistics are off.
     explicit GameTally(std::optional<std::filesystem::path> folder);
 
     void observe(GameEvent event, const GameState& game);
+    // The statistics as the file holds them now: another game may have added to them.
+    Reading read();
     // The game in progress had a hint: a win counts as won, but not as a best or in the average.
     void markHinted() { hinted_ = true; }
 
@@ -42,12 +51,13 @@ private:
 
     void finish(FinishedGame::End end, std::uint32_t attempts);
     void record(const FinishedGame& game);
+    void fail(const std::string& why);
 
     std::optional<StatisticsFile> file_;
     State state_ = State::Idle;
     std::uint32_t digitCount_ = 0;
     bool hinted_ = false;
     std::optional<FinishedGame> lastWon_;
-    bool failed_ = false; // a failure to write has been told
+    bool failed_ = false; // a failure of the file has been told
     std::optional<std::string> notice_;
 };

@@ -33,20 +33,19 @@ bool StatisticsDialog::OnInitDialog() {
     return true;
 }
 
-// The file as it is now: another game may have added to it since this one last wrote.
+// The file as it is now: another game may have added to it since this one last wrote. A file
+// that cannot be read is told as the main window tells a failure, once per run, and the note
+// says why nothing is counted as long as the dialog is open.
 void StatisticsDialog::read() {
-    statistics_ = {};
-    if (tally_.file() == nullptr) {
-        return;
+    GameTally::Reading reading = tally_.read();
+    statistics_ = std::move(reading.statistics);
+    if (const std::optional<std::string> notice = tally_.takeNotice()) {
+        systemMessageBox(*notice);
     }
-    try {
-        const StatisticsFile::Reading reading = tally_.file()->read();
-        statistics_ = reading.statistics;
-        if (reading.setAside) {
-            systemMessageBox(GameTally::setAsideNotice(*tally_.file(), *reading.setAside));
-        }
-    } catch (const FileError& error) {
-        systemMessageBox(error.what());
+    if (reading.failure) {
+        setControlSystemText(StatisticsId::Note,
+                             std::string(statisticsNotRead) + *reading.failure + ".");
+        enableControl(StatisticsId::ResetStatistics, false);
     }
 }
 

@@ -141,6 +141,12 @@ void Dialog::setControlText(ItemId id, std::string_view text) {
     }
 }
 
+void Dialog::setControlSystemText(ItemId id, std::string_view text) {
+    if (window_ != nullptr) {
+        window_->controls().setText(id, ErrorText::fromLocale(text));
+    }
+}
+
 void Dialog::setListRows(ItemId id, std::span<const ListRow> rows) {
     if (window_ == nullptr) {
         return;

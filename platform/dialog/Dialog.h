@@ -47,6 +47,8 @@ public:
     // A menu command and its keys; a disabled one is greyed and its keys do nothing.
     void enableCommand(ItemId command, bool enable);
     void setControlText(ItemId id, std::string_view text);
+    // The same with a text in the system's encoding (the C library's locale).
+    void setControlSystemText(ItemId id, std::string_view text);
     // What assistive technology says of a control besides its name.
     void setControlDescription(ItemId id, std::string_view description);
     // Describes a control with text and has a listening screen reader say it at once, while

@@ -333,7 +333,8 @@ TEST_F(StatisticsTest, AFileNotUnderstoodIsKeptAsideAndNamedAndTheGameGoesOn) {
 }
 
 // A data folder that cannot be made (a file stands in its way, which root cannot get past
-// either): the player hears it once, and every game goes on as before.
+// either): the player hears it once, and every game goes on as before. The Statistics dialog,
+// which cannot read the file either, says why in its note rather than in a box.
 TEST_F(StatisticsTest, AStatisticsFolderThatCannotBeMadeIsToldOnceAndTheGamesGoOn) {
     writeText(dir.path() / "data", "not a folder");
     play([](GameFixture& g) -> Script {
@@ -356,6 +357,15 @@ TEST_F(StatisticsTest, AStatisticsFolderThatCannotBeMadeIsToldOnceAndTheGamesGoO
             co_await t.backToMain();
         }
         co_await t.winInTwo();
+        t.ui.chooseMenu(t.window, "&Game", "S&tatistics");
+        co_await t.ui.until(
+            [] { return UiDriver::isActive(caption) || !UiDriver::modalText().isEmpty(); },
+            "the dialog or a box");
+        EXPECT_EQ(UiDriver::modalText().toStdString(), "") << "told once, by the game before";
+        EXPECT_EQ(UiDriver::text(UiDriver::activeDialog(), StatisticsId::Note).toStdString(),
+                  "The statistics cannot be read: Not a directory.");
+        EXPECT_FALSE(t.statistics(StatisticsId::ResetStatistics)->isEnabled());
+        co_await t.closeStatistics();
     });
 }
 
