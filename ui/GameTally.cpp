@@ -55,6 +55,7 @@ void GameTally::finish(FinishedGame::End end, std::uint32_t attempts) {
 }
 
 void GameTally::record(const FinishedGame& game) {
+    failure_.reset();
     if (!file_) {
         return;
     }
@@ -71,10 +72,17 @@ void GameTally::record(const FinishedGame& game) {
 
 // Every failure of the file is told in the same words, the first of a run only.
 void GameTally::fail(const std::string& why) {
+    failure_ = std::string(statisticsNotKept) + why + std::string(statisticsGoOn);
     if (!failed_) {
         failed_ = true;
-        notice_ = std::string(statisticsNotKept) + why + std::string(statisticsGoOn);
+        notice_ = failure_;
     }
+}
+
+std::optional<std::string> GameTally::endSession(const GameState& game) {
+    failure_.reset();
+    observe(GameEvent::Ended, game);
+    return std::exchange(failure_, std::nullopt);
 }
 
 GameTally::Reading GameTally::read() {

@@ -26,6 +26,9 @@ public:
     explicit GameTally(std::optional<std::filesystem::path> folder);
 
     void observe(GameEvent event, const GameState& game);
+    // The session ends: the game in progress counts as abandoned. Returns what could not be
+    // kept, said or not before: no box will show it, so the caller must say it elsewhere.
+    std::optional<std::string> endSession(const GameState& game);
     // The statistics as the file holds them now: another game may have added to them.
     Reading read();
     // The game in progress had a hint: a win counts as won, but not as a best or in the average.
@@ -60,4 +63,5 @@ private:
     std::optional<FinishedGame> lastWon_;
     bool failed_ = false; // a failure of the file has been told
     std::optional<std::string> notice_;
+    std::optional<std::string> failure_; // the latest, for endSession
 };

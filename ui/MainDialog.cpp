@@ -275,10 +275,12 @@ void MainDialog::publish(GameEvent event) {
     }
 }
 
-// A game in progress ends with the session, abandoned: counted at once, with no window touched
-// and nothing shown.
+// A game in progress ends with the session, abandoned: counted at once, with no window touched.
+// No box can show what could not be kept, so it goes where a failed save of the scores goes.
 bool MainDialog::onSessionEnd() {
-    tally_.observe(GameEvent::Ended, game_);
+    if (const std::optional<std::string> failure = tally_.endSession(game_)) {
+        reportSystemError(*failure);
+    }
     return false;
 }
 

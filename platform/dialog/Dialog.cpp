@@ -242,6 +242,10 @@ void Dialog::systemMessageBox(std::string_view text) {
     showMessage(ErrorText::fromLocale(text), {});
 }
 
+void Dialog::reportSystemError(std::string_view text) {
+    reportText(ErrorText::fromLocale(text));
+}
+
 namespace {
 
 // No box while the program is ending: nobody would be there to answer it.
@@ -371,7 +375,10 @@ void Dialog::defaultSysCommand(unsigned command) {
 
 // Inside a catch block only.
 void Dialog::reportError() {
-    const QString text = ErrorText::ofCurrentException();
+    reportText(ErrorText::ofCurrentException());
+}
+
+void Dialog::reportText(const QString& text) {
     if (!boxesWanted()) {
         // Nobody is left to read a box; the terminal or the session's log still hears it.
         ModalStack::Program& program = ModalStack::program();

@@ -75,6 +75,10 @@ public:
     // The same with a text in the system's encoding (the C library's locale), as the names of
     // files are.
     void systemMessageBox(std::string_view text);
+    // A failure, in the system's encoding, shown as systemMessageBox shows it; while no box can
+    // be shown (the program is ending) it goes to standard error as a failure of a handler does,
+    // and the program's status says that something was not kept.
+    void reportSystemError(std::string_view text);
     // A question over this dialog, captioned as messageBox is, with two buttons: true when the
     // player chooses confirmText. keepText is the default and Escape's answer, and the answer
     // when no box can be shown, so that nothing is lost by a stray key.
@@ -146,6 +150,7 @@ private:
 
     void defaultMessage(Message& message);
     void reportError();
+    void reportText(const QString& text);
     void showMessage(const QString& text, const QString& caption);
     QWidget* boxOwner() const;
     void initDialog();

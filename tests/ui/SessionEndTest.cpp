@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -133,6 +134,29 @@ TEST_F(SessionEndTest, ASaveThatFailsAtASignalIsReportedAndEndsWithOne) {
     std::filesystem::current_path(folder.path().parent_path());
     EXPECT_EQ(std::system(("umount " + folder.path().string()).c_str()), 0);
     std::filesystem::current_path(folder.path());
+}
+
+// Statistics that cannot be kept at a signal are said as a score file that cannot be: on
+// standard error, in the words of the main window's box, and the status is 1. A file stands
+// where the data folder would be made, which root cannot get past either.
+TEST_F(SessionEndTest, StatisticsThatCannotBeKeptAtASignalAreReportedAndEndWithOne) {
+    std::ofstream(dir.path() / "data") << "not a folder";
+    TempDir folder;
+    const std::string errors = (dir.path() / "errors").string();
+    GameProcess game(folder.path(), "/bin/sh",
+                     {"-c", QString::fromStdString("exec \"$0\" \"$@\" 2>" + errors),
+                      PENDING_WIN_PROGRAM, "--guessing"});
+    ASSERT_TRUE(game.waitForLine("waiting"));
+    game.signal(SIGTERM);
+    ASSERT_TRUE(game.waitForEnd());
+    EXPECT_EQ(game.status(), 1);
+    const std::vector<unsigned char> bytes = TempDir::read(errors);
+    const std::string said(bytes.begin(), bytes.end());
+    const std::string line =
+        "zareduz: The statistics cannot be kept: " + (dir.path() / "data" / "zareduz").string() +
+        ": Not a directory. The game goes on; this is not said again until "
+        "the next start.\n";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
 }
 
 TEST_F(SessionEndTest, WithoutAWaitingResultASignalEndsTheGameAtOnce) {
