@@ -83,8 +83,13 @@ Script typeGame(UiDriver& ui, unsigned draw, const std::vector<GuessLog::Entry>&
     co_await ui.settled();
     GapMeter meter;
     for (const GuessLog::Entry& entry : record) {
+        // Typed as a player types, a key at a time: the stand-still measured is the one of the
+        // key that completes the guess, its scoring and its count, not the typing of the rest.
+        const QString guess = QString::fromStdString(entry.guess);
+        ui.type(field, guess.chopped(1));
+        co_await ui.settled();
         meter.takeLongest();
-        ui.type(field, QString::fromStdString(entry.guess));
+        ui.type(field, guess.right(1));
         co_await ui.until([field, &entry] { return heard(field, entry.attempt); },
                           "the count of a guess");
         gaps.push_back(meter.takeLongest());
@@ -94,7 +99,8 @@ Script typeGame(UiDriver& ui, unsigned draw, const std::vector<GuessLog::Entry>&
 } // namespace
 
 // The UI thread while a hard ten-digit game is typed into the real main window: the longest the
-// event loop stands still for one guess, its scoring and its count (goal: one frame, 16 ms).
+// event loop stands still for one guess, its scoring and its count (goal: one frame, 16 ms). A
+// game's longest is one sample; nine games give the median of them.
 static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
     needOffscreenWidgets();
     const std::vector<GuessLog::Entry>& record = HardRecords::get(kind);
@@ -124,6 +130,8 @@ static void BM_UiGapPerGuess(benchmark::State& state, HardRecords::Kind kind) {
     BENCHMARK_CAPTURE(BM_UiGapPerGuess, kind, HardRecords::Kind::kind)                             \
         ->UseManualTime()                                                                          \
         ->Iterations(1)                                                                            \
+        ->Repetitions(9)                                                                           \
+        ->ReportAggregatesOnly(true)                                                               \
         ->Unit(benchmark::kMillisecond)
 
 // The records played against the game's own secret of draw 2.
