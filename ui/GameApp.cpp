@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -73,6 +74,11 @@ void GameApp::InitInstance() {
     // Exit, the close box, Escape's Quit or a quit request: a game still in progress is
     // abandoned.
     tally.observe(GameEvent::Ended, dialog.game());
+    // A failure that first comes as the window closes has no window left to be told in. At a
+    // signal the window has told it already.
+    if (const std::optional<std::string> notice = tally.takeNotice(); notice && !endRequested()) {
+        std::fprintf(stderr, "%s: %s\n", program, notice->c_str());
+    }
 }
 
 bool GameApp::claimScores(SingleInstance& instance, const std::filesystem::path& folder) {

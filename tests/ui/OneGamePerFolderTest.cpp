@@ -5,6 +5,7 @@
 #include "tests/support/Variable.h"
 #include "tests/ui/GameFixture.h"
 #include "tests/ui/GameProcess.h"
+#include "tests/ui/KeptErrors.h"
 #include "tests/ui/RuntimeFolder.h"
 
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,47 +21,7 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
-
 namespace {
-
-// This process's standard error, kept in a file for as long as the object lives: where the
-// second start is the test's own process, what it says there is read back.
-class KeptErrors {
-public:
-    KeptErrors() : saved_(::dup(STDERR_FILENO)), file_(std::tmpfile()) {
-        std::fflush(stderr);
-        ::dup2(::fileno(file_), STDERR_FILENO);
-    }
-    ~KeptErrors() {
-        restore();
-        std::fclose(file_);
-    }
-    KeptErrors(const KeptErrors&) = delete;
-    KeptErrors& operator=(const KeptErrors&) = delete;
-
-    // What was written, standard error being the test's own again.
-    std::string text() {
-        restore();
-        std::string kept(static_cast<std::size_t>(std::ftell(file_)), '\0');
-        std::rewind(file_);
-        kept.resize(std::fread(kept.data(), 1, kept.size(), file_));
-        return kept;
-    }
-
-private:
-    void restore() {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-            saved_ = -1;
-        }
-    }
-
-    int saved_;
-    std::FILE* file_;
-};
 
 // A folder that, unlike TempDir, does not become the current one.
 class OtherFolder {

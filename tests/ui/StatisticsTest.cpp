@@ -8,6 +8,7 @@
 #include "res/StatisticsTemplate.h"
 #include "stats/StatisticsFile.h"
 #include "tests/ui/AccessibilityFixture.h"
+#include "tests/ui/KeptErrors.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -367,6 +368,22 @@ TEST_F(StatisticsTest, AStatisticsFolderThatCannotBeMadeIsToldOnceAndTheGamesGoO
         EXPECT_FALSE(t.statistics(StatisticsId::ResetStatistics)->isEnabled());
         co_await t.closeStatistics();
     });
+}
+
+// A failure that first comes as the program ends, with no window left to show it, is said on
+// standard error.
+TEST_F(StatisticsTest, AFailureThatFirstComesAtTheEndIsSaidOnStandardError) {
+    writeText(dir.path() / "data", "not a folder");
+    KeptErrors errors;
+    const int code = play([](GameFixture& g) -> Script {
+        auto& t = static_cast<StatisticsTest&>(g);
+        co_await t.guessOnce();
+        t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
+    });
+    EXPECT_EQ(code, 18);
+    const std::string written = errors.text();
+    EXPECT_NE(written.find("zareduz: The statistics cannot be kept: "), std::string::npos)
+        << written;
 }
 
 TEST_F(StatisticsTest, WithoutADataFolderTheStatisticsAreOffAndTheDialogSaysWhy) {
