@@ -74,15 +74,16 @@ std::optional<QRect> belowATakenOne(const Request& r) {
 
 // Over the other, at an edge of the screen, clear of what must stay in sight and of the windows
 // already placed where it can be; else covering as little of what must stay in sight as it can.
-// At most half the screen high: a second window, which finds no room beside the other either,
-// then goes below this one rather than over it.
+// Where only one edge has room, at most half the screen high: a second window, which finds no
+// room beside the other either, then goes below this one rather than over it.
 QRect atAnEdge(const Request& r) {
-    const int height = std::min(r.size.height(), (r.screen.height() - gap) / 2);
     const int screenEnd = r.screen.right() + 1;
     const auto atRight =
         fitting(r.keepClear.right() + 1 + gap, screenEnd, r.size.width(), r.minWidth);
     const auto atLeft =
         fitting(r.screen.left(), r.keepClear.left() - gap, r.size.width(), r.minWidth);
+    const int height = atRight && atLeft ? r.size.height()
+                                         : std::min(r.size.height(), (r.screen.height() - gap) / 2);
     const QRect rightRect(screenEnd - atRight.value_or(r.minWidth), r.top,
                           atRight.value_or(r.minWidth), height);
     const QRect leftRect(r.screen.left(), r.top, atLeft.value_or(r.minWidth), height);
