@@ -89,15 +89,16 @@ public:
     explicit Receiver(Worker::Shared& shared) : shared_(shared) {}
 
     bool event(QEvent* event) override {
+        // The result was made under the worker's lock, on its thread: taking the lock before the
+        // event is read shows that order to ThreadSanitizer, which cannot see Qt's own.
+        std::unique_lock lock(shared_.mutex);
         if (event->type() != ResultEvent::type()) {
+            lock.unlock();
             return QObject::event(event);
         }
         auto* done = static_cast<ResultEvent*>(event);
-        bool newest = false;
-        {
-            const std::lock_guard lock(shared_.mutex);
-            newest = done->serial == shared_.newest;
-        }
+        const bool newest = done->serial == shared_.newest;
+        lock.unlock();
         if (newest && done->result) {
             done->result();
         }
