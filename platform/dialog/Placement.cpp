@@ -29,6 +29,7 @@ struct Request {
     const QRect& keepClear;
     std::span<const QRect> taken;
     int top;
+    Placement::EdgeHeight edgeHeight;
 
     bool isFree(const QRect& place) const {
         return std::none_of(taken.begin(), taken.end(),
@@ -74,16 +75,18 @@ std::optional<QRect> belowATakenOne(const Request& r) {
 
 // Over the other, at an edge of the screen, clear of what must stay in sight and of the windows
 // already placed where it can be; else covering as little of what must stay in sight as it can.
-// Where only one edge has room, at most half the screen high: a second window, which finds no
-// room beside the other either, then goes below this one rather than over it.
+// Where only one edge has room, at most half the screen high unless asked for whole: a second
+// window, which finds no room beside the other either, then goes below this one rather than over
+// it.
 QRect atAnEdge(const Request& r) {
     const int screenEnd = r.screen.right() + 1;
     const auto atRight =
         fitting(r.keepClear.right() + 1 + gap, screenEnd, r.size.width(), r.minWidth);
     const auto atLeft =
         fitting(r.screen.left(), r.keepClear.left() - gap, r.size.width(), r.minWidth);
-    const int height = atRight && atLeft ? r.size.height()
-                                         : std::min(r.size.height(), (r.screen.height() - gap) / 2);
+    const bool whole = (atRight && atLeft) || r.edgeHeight == Placement::EdgeHeight::Whole;
+    const int height =
+        whole ? r.size.height() : std::min(r.size.height(), (r.screen.height() - gap) / 2);
     const QRect rightRect(screenEnd - atRight.value_or(r.minWidth), r.top,
                           atRight.value_or(r.minWidth), height);
     const QRect leftRect(r.screen.left(), r.top, atLeft.value_or(r.minWidth), height);
@@ -101,11 +104,12 @@ QRect atAnEdge(const Request& r) {
 } // namespace
 
 QRect Placement::beside(const QRect& other, QSize size, int minWidth, const QRect& screen,
-                        const QRect& keepClear, std::span<const QRect> taken) {
+                        const QRect& keepClear, std::span<const QRect> taken,
+                        EdgeHeight edgeHeight) {
     size.setHeight(std::min(size.height(), screen.height()));
     const int top = std::clamp(other.top(), screen.top(), screen.bottom() + 1 - size.height());
-    const Request request{other, size, std::min(minWidth, size.width()), screen, keepClear,
-                          taken, top};
+    const Request request{
+        other, size, std::min(minWidth, size.width()), screen, keepClear, taken, top, edgeHeight};
     if (const auto place = besideTheOther(request)) {
         return *place;
     }

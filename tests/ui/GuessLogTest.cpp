@@ -325,6 +325,21 @@ TEST_F(GuessLogTest, StaysAboveAMaximisedMainWindowAndComesForwardByItsKey) {
         QWidget* log = t.logWindow();
         EXPECT_EQ(log->windowHandle()->transientParent(), t.window->windowHandle());
         EXPECT_FALSE(log->frameGeometry().intersects(t.keepClear()));
+        // Alone at the screen's edge it keeps its whole height: no room is left below it for a
+        // second window that is not there.
+        EXPECT_GT(log->frameGeometry().height(),
+                  t.window->screen()->availableGeometry().height() / 2);
+        // A second one that finds no room beside the game has the log give up its lower half.
+        t.ui.post([&t] { t.window->activateWindow(); });
+        co_await t.ui.until([&t] { return t.window->isActiveWindow(); }, "the main to be active");
+        t.ui.chooseMenu(t.window, "&Help", "How to &Play");
+        co_await t.ui.window("Zareduz How to Play");
+        QWidget* rules = UiDriver::windowTitled("Zareduz How to Play");
+        EXPECT_FALSE(rules->frameGeometry().intersects(log->frameGeometry()));
+        EXPECT_FALSE(rules->frameGeometry().intersects(t.keepClear()));
+        EXPECT_FALSE(log->frameGeometry().intersects(t.keepClear()));
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.ui.until([rules] { return !rules->isVisible(); }, "the rules to close");
         QWidget* guess = UiDriver::control(t.window, MainId::Guess);
         t.ui.clickAt(t.window, guess->mapTo(t.window, guess->rect().center()), Qt::LeftButton);
         t.ui.post([&t] { t.window->activateWindow(); });

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -90,23 +91,54 @@ void SideWindow::toFront() {
     takeFocus();
 }
 
-void SideWindow::place(const QRect& keepClear) {
+std::vector<SideWindow*> SideWindow::openSiblings() const {
+    std::vector<SideWindow*> open;
+    for (SideWindow* other :
+         owner_->window()->findChildren<SideWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible()) {
+            open.push_back(other);
+        }
+    }
+    return open;
+}
+
+QRect SideWindow::placement(Placement::EdgeHeight edgeHeight) const {
     const QWidget& main = *owner_->window();
     std::vector<QRect> taken;
-    for (const SideWindow* other : main.findChildren<SideWindow*>(Qt::FindDirectChildrenOnly)) {
-        if (other != this && other->isVisible()) {
-            taken.push_back(other->frameGeometry());
-        }
+    for (const SideWindow* other : openSiblings()) {
+        taken.push_back(other->frameGeometry());
     }
     const QScreen* screen = main.screen();
     const QRect available =
         screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), main.size());
     // Both windows wear the same frame.
     const QMargins frame = frameOf(main);
-    const QRect placed = Placement::beside(
-        main.frameGeometry(), QSize(wantedWidth_, main.height()).grownBy(frame),
-        minimumWidth() + frame.left() + frame.right(), available, keepClear, taken);
-    setGeometry(placed.marginsRemoved(frame));
+    return Placement::beside(main.frameGeometry(),
+                             QSize(wantedWidth_, main.height()).grownBy(frame),
+                             minimumWidth() + frame.left() + frame.right(), available, keepClear_,
+                             taken, edgeHeight)
+        .marginsRemoved(frame);
+}
+
+// Alone at the screen's edge a window takes its whole height; a second one that finds no room
+// elsewhere has the first give up the lower half to it.
+void SideWindow::place(const QRect& keepClear) {
+    keepClear_ = keepClear;
+    const std::vector<SideWindow*> others = openSiblings();
+    QRect placed = placement(others.empty() ? Placement::EdgeHeight::Whole
+                                            : Placement::EdgeHeight::LeaveRoomBelow);
+    const auto overlaps = [&placed, &others] {
+        return std::any_of(others.begin(), others.end(), [&placed](const SideWindow* other) {
+            return other->geometry().intersects(placed);
+        });
+    };
+    if (overlaps()) {
+        for (SideWindow* other : others) {
+            other->setGeometry(other->placement(Placement::EdgeHeight::LeaveRoomBelow));
+        }
+        placed = placement(Placement::EdgeHeight::LeaveRoomBelow);
+    }
+    setGeometry(placed);
 }
 
 void SideWindow::done(int result) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialog/Placement.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -45,10 +47,14 @@ private:
 
     static QPalette readableSelection(QPalette palette);
     void place(const QRect& keepClear);
+    std::vector<SideWindow*> openSiblings() const;
+    // Where it goes beside its owner, clear of keepClear_ and of its open siblings.
+    QRect placement(Placement::EdgeHeight edgeHeight) const;
     void toFront();
     void runWaiting();
 
     QPointer<QWidget> owner_;
+    QRect keepClear_;
     int wantedWidth_ = 0;
     bool comingForward_ = false;                 // asked for the keyboard, which has not come yet
     std::vector<std::function<void()>> waiting_; // in the order asked
