@@ -10,14 +10,8 @@ namespace {
 // "Ctrl+N; F2" as "Ctrl+N or F2".
 std::string spoken(std::string_view keys) {
     std::string text;
-    for (std::size_t start = 0; start <= keys.size();) {
-        const std::size_t end = std::min(keys.find(';', start), keys.size());
-        std::string_view key = keys.substr(start, end - start);
-        while (key.starts_with(' ')) {
-            key.remove_prefix(1);
-        }
+    for (const std::string_view key : keysOf(keys)) {
         text += (text.empty() ? "" : " or ") + std::string(key);
-        start = end + 1;
     }
     return text;
 }

@@ -3,9 +3,12 @@
 #include "platform/dialog/Geometry.h"
 #include "platform/dialog/ItemId.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 // Dialogs, menus and icons described as plain data, the way a resource script describes them.
 // Positions and sizes are in dialog units.
@@ -109,6 +112,19 @@ template <std::size_t N> constexpr bool commandsDiffer(const MenuItemTemplate (&
         }
     }
     return true;
+}
+
+// An item's keys one by one: "Ctrl+N; F2" as "Ctrl+N" and "F2".
+inline std::vector<std::string_view> keysOf(std::string_view keys) {
+    std::vector<std::string_view> each;
+    for (std::size_t start = 0; start < keys.size();) {
+        const std::size_t end = std::min(keys.find(';', start), keys.size());
+        std::string_view key = keys.substr(start, end - start);
+        key.remove_prefix(std::min(key.find_first_not_of(' '), key.size()));
+        each.push_back(key);
+        start = end + 1;
+    }
+    return each;
 }
 
 // Whether every item with keys says what they do: an item without would be left out of the

@@ -4,11 +4,11 @@
 //   manual_keys PAGE_IN PAGE_OUT
 #include "res/MainDialogTemplate.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,16 +28,12 @@ bool appendRoff(std::string& out, std::string_view text) {
 
 // ".BR Ctrl+N \", \" F2" for "Ctrl+N; F2", ".B Ctrl+G" for one key.
 std::string keysLine(std::string_view keys) {
+    const std::vector<std::string_view> each = keysOf(keys);
     std::string line;
-    int count = 0;
-    for (std::size_t start = 0; start <= keys.size(); ++count) {
-        const std::size_t end = std::min(keys.find(';', start), keys.size());
-        std::string_view key = keys.substr(start, end - start);
-        key.remove_prefix(std::min(key.find_first_not_of(' '), key.size()));
-        line += (count == 0 ? "" : " \", \" ") + std::string(key);
-        start = end + 1;
+    for (const std::string_view key : each) {
+        line += (line.empty() ? "" : " \", \" ") + std::string(key);
     }
-    return (count == 1 ? ".B " : ".BR ") + line + '\n';
+    return (each.size() == 1 ? ".B " : ".BR ") + line + '\n';
 }
 
 bool entries(std::string& out) {
