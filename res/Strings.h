@@ -55,5 +55,7 @@ inline constexpr std::string_view statisticsWhatCounts =
 inline constexpr std::string_view statisticsOff =
     "The statistics are off: neither XDG_DATA_HOME nor HOME is set, so there is no folder to "
     "keep them in.";
+// "The statistics cannot be reset: /home/...: No space left on device." They stay as they were.
+inline constexpr std::string_view statisticsNotReset = "The statistics cannot be reset: ";
 // "The statistics cannot be read: Permission denied." The message box names the file.
 inline constexpr std::string_view statisticsNotRead = "The statistics cannot be read: ";

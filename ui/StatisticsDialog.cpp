@@ -6,6 +6,7 @@
 #include "ui/StatisticsText.h"
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 const MessageEntry<StatisticsDialog> StatisticsDialog::messageTable[] = {
@@ -90,7 +91,7 @@ void StatisticsDialog::onResetStatistics() {
         }
         statistics_ = {};
     } catch (const FileError& error) {
-        systemMessageBox(error.what());
+        systemMessageBox(std::string(statisticsNotReset) + error.what() + ".");
     }
     showRows();
     onRowChanged();

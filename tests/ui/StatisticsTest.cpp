@@ -7,6 +7,7 @@
 #include "platform/dialog/controls/ReadableColours.h"
 #include "res/StatisticsTemplate.h"
 #include "stats/StatisticsFile.h"
+#include "tests/support/TmpfsMount.h"
 #include "tests/ui/AccessibilityFixture.h"
 #include "tests/ui/KeptErrors.h"
 
@@ -19,6 +20,7 @@
 
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -296,6 +298,40 @@ TEST_F(StatisticsTest, ResetAsksFirstWithCancelTheDefaultThenEmptiesEveryRow) {
         EXPECT_TRUE(t.bars().empty());
         co_await t.closeStatistics();
     });
+}
+
+// A reset that cannot be written (the disk is full) says so and keeps what it could not delete.
+TEST_F(StatisticsTest, AResetThatCannotBeWrittenSaysWhyAndKeepsTheStatistics) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "mounting a file system needs root";
+    }
+    const TmpfsMount disk(folder(), "size=64k");
+    ASSERT_TRUE(disk.mounted()) << disk.why();
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<StatisticsTest&>(g);
+        co_await t.winInTwo();
+        {
+            std::ofstream filler(t.folder() / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (filler.write(block.data(), std::ssize(block)).flush()) {
+            }
+        }
+        co_await t.openStatistics();
+        t.ui.click(t.statistics(StatisticsId::ResetStatistics));
+        co_await t.ui.message("Reset the statistics of every digit count? This cannot be undone.");
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_R, Qt::AltModifier);
+        co_await t.ui.until(
+            [] { return UiDriver::modalText().startsWith("The statistics cannot be reset: "); },
+            "the message");
+        EXPECT_TRUE(UiDriver::modalText().endsWith("No space left on device."))
+            << UiDriver::modalText().toStdString();
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.ui.dialog(caption);
+        EXPECT_TRUE(t.sentence(4).startsWith("4 digits: 1 played, 1 won"))
+            << t.sentence(4).toStdString();
+        co_await t.closeStatistics();
+    });
+    EXPECT_EQ(saved().of(4).played, 1u);
 }
 
 namespace {
