@@ -1043,6 +1043,8 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
     const Key ctrlL{Qt::Key_L, Qt::ControlModifier};
     const Key f2{Qt::Key_F2, Qt::NoModifier};
     const Key click{0, Qt::NoModifier}; // a click on the main window's counters
+    // Not a key: the log has the keyboard, as it has a moment after Ctrl+L opens it.
+    const Key inLog{-1, Qt::NoModifier};
     const std::vector<std::pair<const char*, std::vector<Key>>> orders = {
         {"Ctrl+N, Ctrl+L", {ctrlN, ctrlL}},
         {"Ctrl+L, Ctrl+N", {ctrlL, ctrlN}},
@@ -1051,6 +1053,8 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
         {"Ctrl+N, Ctrl+L, Ctrl+N", {ctrlN, ctrlL, ctrlN}},
         {"Ctrl+N, Ctrl+L, a click", {ctrlN, ctrlL, click}},
         {"Ctrl+L, a click, F2", {ctrlL, click, f2}},
+        {"Ctrl+L, in the log Ctrl+N", {ctrlL, inLog, ctrlN}},
+        {"Ctrl+L, in the log F2", {ctrlL, inLog, f2}},
     };
     for (const auto& [what, keys] : orders) {
         SCOPED_TRACE(what);
@@ -1058,6 +1062,10 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
             auto& t = static_cast<GuessLogTest&>(g);
             co_await t.ui.settled();
             for (const Key& key : keys) {
+                if (key.key < 0) {
+                    co_await t.logOpen();
+                    continue;
+                }
                 if (key.key != 0) {
                     t.ui.keyToFocus(key.key, key.modifiers);
                     continue;

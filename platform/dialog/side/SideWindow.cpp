@@ -5,6 +5,7 @@
 #include "platform/dialog/QtText.h"
 #include "platform/dialog/controls/ReadableColours.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -24,9 +25,20 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     font.setPointSize(textPoints);
     setFont(font);
     setPalette(readableSelection(palette()));
-    if (keys != nullptr) {
-        connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
-                this, &QWidget::close);
+    // The owner's keys work here as they do in the owner, so that a key that starts a game or
+    // opens a window is not lost while this window has the keyboard. Where the owner has a key
+    // of this window's own, the owner's command decides what it does here too.
+    const QKeySequence closing =
+        keys != nullptr ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence();
+    bool ownersKey = false;
+    for (QAction* action : owner.window()->findChildren<QAction*>()) {
+        if (!action->shortcuts().isEmpty()) {
+            addAction(action);
+            ownersKey = ownersKey || action->shortcuts().contains(closing);
+        }
+    }
+    if (keys != nullptr && !ownersKey) {
+        connect(new QShortcut(closing, this), &QShortcut::activated, this, &QWidget::close);
     }
     settle_.setSingleShot(true);
     settle_.setInterval(settleTime);
