@@ -134,6 +134,7 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
     std::string secret;
     if (event == GameEvent::Won || event == GameEvent::GivenUp) {
         secret = GameState::secretAsRead(game.secretText, game.digitCount);
+        coachLine_.clear(); // of a game before, until this one's comes
     } else if ((event == GameEvent::Started || event == GameEvent::Ended) &&
                log_.status() == GuessLog::Status::Unsolved && coachLine_.empty()) {
         secret = log_.unsolvedSecret();
@@ -254,7 +255,10 @@ std::string GuessLogView::latestCount() const {
 
 std::string GuessLogView::foot() const {
     std::string foot = footOf(log_, countingShown_);
-    for (const std::string* line : {&hintLines_, &coachLine_}) {
+    // The coach's line tells of a game that has ended; a game in progress has the rows now.
+    const std::string none;
+    const std::string& coachLine = log_.status() == GuessLog::Status::Playing ? none : coachLine_;
+    for (const std::string* line : {&hintLines_, &coachLine}) {
         foot += line->empty() ? std::string() : "\n" + *line;
     }
     return foot;

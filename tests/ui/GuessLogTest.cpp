@@ -569,6 +569,27 @@ TEST_F(GuessLogTest, GiveUpShowsTheSecretAndRecordsNothing) {
     });
 }
 
+// The coach's line tells of the game whose rows are on show: an unsolved game keeps it until
+// the next game's first guess takes its place, and the line goes with it.
+TEST_F(GuessLogTest, TheCoachsLineGoesWithTheRowsOfTheGameItTellsOf) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startWithTheLogOpen(); // secret 3580
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "0853");
+        co_await t.rows(1);
+        co_await t.startKnownGame(); // the game of one guess is left unsolved
+        co_await t.coachHasPlayed();
+        EXPECT_EQ(t.logShown().status, withCoach("Not solved: the secret was 3580", "3580"));
+        t.ui.type(UiDriver::edit(t.window, MainId::Guess), "1234");
+        co_await t.ui.until([] { return logShown().status.starts_with("Game in progress"); },
+                            "the new game's rows");
+        co_await t.ui.until([] { return Worker::allIdle(); }, "the coach and the count");
+        co_await t.ui.settled();
+        EXPECT_EQ(t.logShown().status.find("The coach needs"), std::string::npos)
+            << t.logShown().status;
+    });
+}
+
 // Guesses typed while the count of an earlier one runs are scored at once; the count that
 // arrives is the one of the latest guess, and a screen reader hears it with its result.
 TEST_F(GuessLogTest, GuessesTypedWhileACountRunsAreScoredAndTheLatestCountFollows) {
