@@ -1066,6 +1066,8 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
     const Key click{0, Qt::NoModifier}; // a click on the main window's counters
     // Not a key: the log has the keyboard, as it has a moment after Ctrl+L opens it.
     const Key inLog{-1, Qt::NoModifier};
+    // Not a key either: How to Play opened from the menu, with the keyboard.
+    const Key howToPlay{-2, Qt::NoModifier};
     const std::vector<std::pair<const char*, std::vector<Key>>> orders = {
         {"Ctrl+N, Ctrl+L", {ctrlN, ctrlL}},
         {"Ctrl+L, Ctrl+N", {ctrlL, ctrlN}},
@@ -1076,15 +1078,22 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
         {"Ctrl+L, a click, F2", {ctrlL, click, f2}},
         {"Ctrl+L, in the log Ctrl+N", {ctrlL, inLog, ctrlN}},
         {"Ctrl+L, in the log F2", {ctrlL, inLog, f2}},
+        {"Ctrl+N, How to Play", {ctrlN, howToPlay}},
+        {"How to Play, in it Ctrl+N", {howToPlay, ctrlN}},
     };
     for (const auto& [what, keys] : orders) {
         SCOPED_TRACE(what);
-        play([&keys = keys](GameFixture& g) -> Script {
+        play([&keys = keys, inLog, howToPlay](GameFixture& g) -> Script {
             auto& t = static_cast<GuessLogTest&>(g);
             co_await t.ui.settled();
             for (const Key& key : keys) {
-                if (key.key < 0) {
+                if (key.key == inLog.key) {
                     co_await t.logOpen();
+                    continue;
+                }
+                if (key.key == howToPlay.key) {
+                    t.ui.chooseMenu(t.window, "&Help", "How to &Play");
+                    co_await t.ui.window("Zareduz How to Play");
                     continue;
                 }
                 if (key.key != 0) {

@@ -1,16 +1,15 @@
 #include "platform/dialog/side/RowsTable.h"
 
 #include "platform/dialog/side/RowsDelegate.h"
+#include "platform/dialog/side/SideWindow.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
 
-RowsTable::RowsTable(QWidget* parent, QWidget& owner)
-    : RingedArea<QTableView>(parent), owner_(&owner) {
+RowsTable::RowsTable(QWidget* parent) : RingedArea<QTableView>(parent) {
     setItemDelegate(new RowsDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,15 +93,11 @@ void RowsTable::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// Typed text is not a search of the rows: it goes on to the window, which passes it to the owner.
 void RowsTable::keyPressEvent(QKeyEvent* event) {
-    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
-                       (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-    QWidget* target = owner_ != nullptr ? owner_->focusWidget() : nullptr;
-    if (!typed || target == nullptr) {
-        QTableView::keyPressEvent(event);
+    if (SideWindow::isTyped(*event)) {
+        event->ignore();
         return;
     }
-    owner_->activateWindow();
-    QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
-    QCoreApplication::sendEvent(target, &again);
+    QTableView::keyPressEvent(event);
 }

@@ -2,16 +2,15 @@
 
 #include "platform/dialog/controls/RingedArea.h"
 
-#include <QPointer>
 #include <QTableView>
 
 // The table of a side list: the keyboard moves from row to row, never from cell to cell, as a
 // row is one entry of a history and its first cell speaks for it. The current row is presented
 // to a screen reader whenever the table takes the focus, not only the table itself. Text typed
-// into it goes to the owner, whose field it was meant for.
+// into it is left to its window, which passes it to the owner's field it was meant for.
 class RowsTable : public RingedArea<QTableView> {
 public:
-    RowsTable(QWidget* parent, QWidget& owner);
+    explicit RowsTable(QWidget* parent);
 
     // The last row current and in sight.
     void showNewest();
@@ -26,6 +25,4 @@ protected:
 
 private:
     QModelIndex firstCell(int row) const;
-
-    QPointer<QWidget> owner_;
 };

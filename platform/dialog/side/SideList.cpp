@@ -17,7 +17,7 @@
 class SideList::RowsWindow : public SideWindow {
 public:
     RowsWindow(const Look& look, RowsModel& rows, QWidget& owner)
-        : SideWindow(owner, look.caption, look.keys), table_(new RowsTable(this, owner)),
+        : SideWindow(owner, look.caption, look.keys), table_(new RowsTable(this)),
           status_(new QLabel(this)) {
         table_->setModel(&rows);
         table_->setAccessibleName(QtText::fromBytes(look.listName));

@@ -6,6 +6,7 @@
 #include "platform/dialog/controls/ReadableColours.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -43,6 +44,22 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     settle_.setSingleShot(true);
     settle_.setInterval(settleTime);
     connect(&settle_, &QTimer::timeout, this, &SideWindow::runWaiting);
+}
+
+bool SideWindow::isTyped(const QKeyEvent& event) {
+    return !event.text().isEmpty() && event.text().at(0).isPrint() &&
+           (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+}
+
+void SideWindow::keyPressEvent(QKeyEvent* event) {
+    QWidget* target = owner_ != nullptr ? owner_->focusWidget() : nullptr;
+    if (!isTyped(*event) || target == nullptr) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    owner_->activateWindow();
+    QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+    QCoreApplication::sendEvent(target, &again);
 }
 
 // The selected row's text stands out from its highlight as body text must, active or not: the

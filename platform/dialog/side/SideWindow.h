@@ -3,6 +3,7 @@
 #include "platform/dialog/Placement.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -31,6 +32,9 @@ public:
     // not before it. A desktop that keeps the keyboard from the window delays it by settleTime
     // at most.
     void whenInFront(std::function<void()> then);
+    // Whether a key is text typed, a character with no key held beside Shift: what the owner's
+    // field takes.
+    static bool isTyped(const QKeyEvent& event);
 
 protected:
     // The client area's width it asks for, as tall as its owner; it may be narrowed down to its
@@ -40,6 +44,9 @@ protected:
     // Escape, the close box and the keys all end here. The keyboard goes back to the owner.
     void done(int result) override;
     void changeEvent(QEvent* event) override;
+    // Text typed here and left by the control that has the keyboard was meant for the owner's
+    // field: it goes there, and the keyboard with it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int textPoints = 9;
