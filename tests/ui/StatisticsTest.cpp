@@ -237,6 +237,17 @@ TEST_F(StatisticsTest, TheDialogLeavesTheMainWindowsControlsInSight) {
             EXPECT_FALSE(placed.intersects(clear)) << size.width() << "x" << size.height();
             EXPECT_TRUE(common.contains(placed)) << size.width() << "x" << size.height();
         }
+        // No room beside the game on the smallest screen: at its edge, over a strip of them.
+        const QRect small(0, 0, 1024, 768);
+        QRect centred(QPoint(0, 0), main.size());
+        centred.moveCenter(small.center());
+        const QRect clear = keepClear.translated(centred.topLeft() - main.topLeft());
+        const QRect placed =
+            Placement::beside(centred, dialog.size(), dialog.width(), small, clear);
+        const QRect covered = placed.intersected(clear);
+        EXPECT_TRUE(small.contains(placed));
+        EXPECT_TRUE(placed.left() == small.left() || placed.right() == small.right());
+        EXPECT_LT(covered.width() * covered.height(), clear.width() * clear.height() / 3);
         co_await t.closeStatistics();
     });
 }
