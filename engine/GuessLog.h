@@ -61,8 +61,12 @@ public:
     std::uint64_t version() const { return version_; }
 
     Status status() const { return status_; }
-    // The distinct scored guesses of the game, as the count reads them.
-    const std::vector<ScoredGuess>& record() const { return distinct_; }
+    // The distinct scored guesses of the game, as the count reads them; none while the rows on
+    // show are those of an earlier game left unsolved, so that a hint before this game's first
+    // guess reads nothing of that game.
+    std::span<const ScoredGuess> record() const {
+        return status_ == Status::Unsolved ? std::span<const ScoredGuess>() : distinct_;
+    }
     std::uint32_t digitCount() const { return digitCount_; }
     const std::vector<Entry>& entries() const { return entries_; }
     // The secret of the game shown as unsolved, as many digits as that game had.

@@ -88,6 +88,31 @@ TEST(GuessLogStatusTest, WhatTheLogShowsAfterEachWayAGameGoes) {
     }
 }
 
+// What a hint reads is the game in progress alone: a game left unsolved stays on show until the
+// next game's first guess, but a hint before that guess knows nothing of it.
+TEST(GuessLogStatusTest, TheRecordIsTheGameInProgressOnly) {
+    const Step first{GameEvent::Started, "3580246899"};
+    const Step second{GameEvent::Started, "1212121212"};
+    const Step guess{GameEvent::GuessScored, "0853"};
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        std::size_t rows;
+        std::size_t record;
+    } cases[] = {
+        {"the game's own guesses, a repeat read once", {first, guess, guess}, 2, 1},
+        {"a start after a guess", {first, guess, second}, 1, 0},
+        {"a start after a game given up", {first, guess, {GameEvent::GivenUp}, second}, 1, 0},
+        {"a start of another digit count", {first, guess, {GameEvent::Started, "12121", 5}}, 1, 0},
+        {"the next game's first guess", {first, guess, second, guess}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const GuessLog log = played(c.steps);
+        EXPECT_EQ(log.entries().size(), c.rows) << c.what;
+        EXPECT_EQ(log.record().size(), c.record) << c.what;
+    }
+}
+
 // A count answers the row it was asked for: one that comes back after a later guess still fills
 // its own row, while one from before a new game is dropped.
 TEST(GuessLogStatusTest, ALateCountFillsItsOwnRowButNoRowOfALaterGame) {

@@ -158,7 +158,7 @@ void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
         return;
     }
     coach_.hint(
-        log_.digitCount(), log_.record(),
+        log_.digitCount(), std::vector<ScoredGuess>(log_.record().begin(), log_.record().end()),
         [this, shown = std::move(shown), spoken = std::move(spoken)](const std::string& text) {
             const bool first = !hinted_;
             hinted_ = true;
