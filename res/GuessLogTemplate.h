@@ -53,7 +53,7 @@ inline constexpr std::string_view hintPossible = " (it could be the secret)";
 inline constexpr std::string_view noHint = "No hint after a change of digit count";
 inline constexpr std::string_view hintNoHallOfFame =
     "A game with a hint does not enter the Hall of Fame.";
-inline constexpr std::string_view coachNeeds = "The coach needs "; // the attempts follow
-inline constexpr std::string_view coachAttempts = " attempts for this secret.";
+inline constexpr std::string_view coachNeeds = "The coach needs "; // "1 attempt", "5 attempts"
+inline constexpr std::string_view coachForSecret = " for this secret.";
 
 } // namespace guessLog

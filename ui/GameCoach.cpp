@@ -2,6 +2,7 @@
 
 #include "engine/count/Coach.h"
 #include "res/GuessLogTemplate.h"
+#include "ui/ResultText.h"
 
 #include <charconv>
 #include <exception>
@@ -60,8 +61,7 @@ void GameCoach::replay(std::string secret, Ready ready) {
             }; // a secret the coach cannot play says nothing
         }
         return [ready, attempts] {
-            ready(std::string(guessLog::coachNeeds) + std::to_string(attempts) +
-                  std::string(guessLog::coachAttempts));
+            ready(coachText(attempts));
         };
     });
 }

@@ -1,5 +1,7 @@
 #include "ui/ResultText.h"
 
+#include "res/GuessLogTemplate.h"
+
 std::string counted(std::uint64_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
@@ -11,6 +13,11 @@ std::string resultText(std::uint32_t attempt, std::uint32_t bulls, std::uint32_t
         text += std::string(guess) + ", ";
     }
     return text + counted(bulls, "bull", "bulls") + ", " + counted(cows, "cow", "cows");
+}
+
+std::string coachText(std::uint64_t attempts) {
+    return std::string(guessLog::coachNeeds) + counted(attempts, "attempt", "attempts") +
+           std::string(guessLog::coachForSecret);
 }
 
 std::string possibleText(std::uint64_t secrets) {

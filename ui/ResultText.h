@@ -14,5 +14,8 @@ std::string possibleText(std::uint64_t secrets);
 // with k, M or G for thousands, millions and billions (and on), rounded half up: "757", "13.0 k",
 // "206 k", "1.19 G".
 std::string compactCount(std::uint64_t count);
+// After a game, what the coach needs for its secret: "The coach needs 1 attempt for this
+// secret.", "The coach needs 5 attempts for this secret."
+std::string coachText(std::uint64_t attempts);
 // "1 attempt", "3 attempts".
 std::string counted(std::uint64_t count, const char* one, const char* many);

@@ -117,8 +117,7 @@ public:
             "the coach's line");
     }
     static std::string withCoach(const std::string& status, const std::string& secret) {
-        return status + "\nThe coach needs " + std::to_string(Coach::replay(secret).size()) +
-               " attempts for this secret.";
+        return status + "\n" + coachText(Coach::replay(secret).size());
     }
 
     // Opens the log, goes back to the main window and starts a game whose secret is 3580246899.
@@ -753,6 +752,22 @@ TEST(GuessLogCountTest, ACountWiderThanItsColumnIsShownInThreeSignificantDigits)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compactCount(c.count), c.shown) << c.count;
+    }
+}
+
+// The coach's line after a game: the coach's first guess at four digits is 0012, so a game with
+// that secret takes it one attempt.
+TEST(GuessLogCountTest, TheCoachsAttemptsAreCountedInWords) {
+    const struct {
+        std::uint64_t attempts;
+        const char* said;
+    } cases[] = {
+        {Coach::replay("0012").size(), "The coach needs 1 attempt for this secret."},
+        {2, "The coach needs 2 attempts for this secret."},
+        {11, "The coach needs 11 attempts for this secret."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(coachText(c.attempts), c.said) << c.attempts;
     }
 }
 
