@@ -1025,6 +1025,9 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
             },
             "the new game's hint and the coach's replay of the game before");
         EXPECT_TRUE(t.logShown().status.starts_with("Not solved: the secret was 3580"));
+        EXPECT_NE(t.logShown().status.find("\nHint: try 0012 (leaves 1597.3 secrets on average)\n"),
+                  std::string::npos)
+            << "the rows of the game before, still on show, are not the new game's";
 
         co_await t.startKnownGame();
         auto* held = new Worker::Hold;
