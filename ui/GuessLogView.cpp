@@ -119,8 +119,13 @@ void GuessLogView::observe(GameEvent event, const GameState& game) {
 
 // A new game has no coach's lines; a game that ends learns how the coach would have played it.
 void GuessLogView::followCoach(GameEvent event, const GameState& game) {
+    // A hint worked out without the guess just scored could name a secret that guess rules out.
+    if (event == GameEvent::GuessScored && hintAsked_) {
+        askHint();
+    }
     if (event == GameEvent::Started) {
         coach_.cancel();
+        hintAsked_.reset();
         hinted_ = false;
         hintLines_.clear();
         coachLine_.clear();
@@ -130,6 +135,7 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
     if (event == GameEvent::Won || event == GameEvent::GivenUp || event == GameEvent::Ended ||
         event == GameEvent::DigitCountChanged) {
         coach_.cancelHint();
+        hintAsked_.reset();
     }
     std::string secret;
     if (event == GameEvent::Won || event == GameEvent::GivenUp) {
@@ -157,15 +163,22 @@ void GuessLogView::hint(Dialog& beside, std::span<const ItemId> keepInSight,
         showHint(std::string(guessLog::noHint), std::string(guessLog::noHint), spoken);
         return;
     }
-    coach_.hint(
-        log_.digitCount(), std::vector<ScoredGuess>(log_.record().begin(), log_.record().end()),
-        [this, shown = std::move(shown), spoken = std::move(spoken)](const std::string& text) {
-            const bool first = !hinted_;
-            hinted_ = true;
-            shown();
-            showHint(first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text, text,
-                     spoken);
-        });
+    hintAsked_ = HintAsked{std::move(shown), std::move(spoken)};
+    askHint();
+}
+
+void GuessLogView::askHint() {
+    coach_.hint(log_.digitCount(),
+                std::vector<ScoredGuess>(log_.record().begin(), log_.record().end()),
+                [this](const std::string& text) {
+                    const HintAsked asked = std::move(*hintAsked_);
+                    hintAsked_.reset();
+                    const bool first = !hinted_;
+                    hinted_ = true;
+                    asked.shown();
+                    showHint(first ? text + "\n" + std::string(guessLog::hintNoHallOfFame) : text,
+                             text, asked.spoken);
+                });
 }
 
 void GuessLogView::showHint(std::string lines, std::string said, const Spoken& spoken) {

@@ -46,8 +46,9 @@ public:
     using Spoken = std::function<void(const std::string&)>;
     // Opens the log if it is closed and shows a hint for the game in progress under its status,
     // once the coach has it: shown learns of it then, and spoken hears it. The first hint of a
-    // game adds that the game no longer enters the Hall of Fame. A hint that comes after its
-    // game has ended is dropped.
+    // game adds that the game no longer enters the Hall of Fame. A guess scored while the hint is
+    // worked out has it worked out again, with that guess; a hint that comes after its game has
+    // ended is dropped.
     void hint(Dialog& beside, std::span<const ItemId> keepInSight, std::function<void()> shown,
               Spoken spoken);
 
@@ -55,6 +56,7 @@ private:
     void show();
     void requestCount();
     void followCoach(GameEvent event, const GameState& game);
+    void askHint();
     void showHint(std::string lines, std::string said, const Spoken& spoken);
     void counted(std::uint64_t version, std::size_t row, std::uint64_t possible);
     // A row's count in its cell and its sentence, once it has arrived.
@@ -73,6 +75,12 @@ private:
     std::string hintLines_;
     std::string coachLine_;
     bool hinted_ = false;
+    // The hint being worked out: who learns of it and who hears it.
+    struct HintAsked {
+        std::function<void()> shown;
+        Spoken spoken;
+    };
+    std::optional<HintAsked> hintAsked_;
     GameCoach coach_;
     // Last, so that it goes first: no result arrives once the rest of the view is going.
     Worker worker_;

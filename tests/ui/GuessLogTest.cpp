@@ -1005,6 +1005,35 @@ TEST_F(GuessLogTest, AHintAtFiveDigitsIsASecretThatStillFits) {
     });
 }
 
+// A hint still being worked out when guesses are scored is worked out again with them: the secret
+// it names at five digits fits every row, the newest too.
+TEST_F(GuessLogTest, AHintAskedBeforeGuessesAreScoredFitsThem) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.chooseDigits(5);
+        co_await t.startKnownGame(); // secret 35802
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        auto* held = new Worker::Hold;
+        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+        co_await t.logOpen();
+        co_await t.backToTheGame();
+        const std::vector<std::string> guesses = {"12345", "80235"};
+        for (const std::string& typed : guesses) {
+            t.ui.type(guess, QString::fromStdString(typed));
+        }
+        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
+        delete held;
+        co_await t.ui.until(
+            [guess] { return guess->accessibleDescription().startsWith("Hint: try "); },
+            "the hint heard");
+        const std::string hinted = guess->accessibleDescription().toStdString().substr(10, 5);
+        for (const std::string& typed : guesses) {
+            EXPECT_EQ(GameState::score(hinted, typed, 5), GameState::score("35802", typed, 5))
+                << hinted << " against " << typed;
+        }
+    });
+}
+
 // Only a hint the player has seen costs the Hall of Fame: one still being worked out when the
 // game is won is dropped, and a change of digit count leaves nothing to advise. A hint asked for
 // at once after a new start leaves the coach's replay of the game before to come.
