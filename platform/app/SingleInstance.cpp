@@ -37,19 +37,25 @@ bool addressOf(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
+// The connection, or -1 with errno. Without blocking: a holder that is stopped or hangs takes
+// no one, and once as many starts have knocked as it queues, the next would wait in connect(2)
+// for ever, deaf to Ctrl+C; it gets EAGAIN instead.
 int connectTo(const std::string& path) {
     sockaddr_un address{};
     if (!addressOf(path, address)) {
+        errno = ENAMETOOLONG;
         return -1;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd >= 0 &&
         ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         return fd;
     }
+    const int why = errno;
     if (fd >= 0) {
         ::close(fd);
     }
+    errno = why;
     return -1;
 }
 
@@ -135,7 +141,12 @@ SingleInstance::Claim SingleInstance::claim(const std::function<bool()>& stop) {
         if (fd >= 0) {
             return exchange(fd, start + answerTime, stop);
         }
-        if (Clock::now() - start >= listenTime) {
+        // The holder listens but takes no one: it does not answer, as one that took the request.
+        if (errno == EAGAIN) {
+            if (Clock::now() - start >= answerTime) {
+                return Claim::Unreachable;
+            }
+        } else if (Clock::now() - start >= listenTime) {
             return Claim::Elsewhere;
         }
         std::this_thread::sleep_for(retryPause);

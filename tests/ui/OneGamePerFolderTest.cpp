@@ -20,6 +20,11 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,24 +174,65 @@ TEST_F(OneGamePerFolderTest, AGameThatDoesNotAnswerIsReportedAndTheStartEndsWith
     stopped.process.signal(SIGCONT);
 }
 
-// Ctrl+C to a start that waits for a stopped game ends it at once, not at its deadline, where
-// it would tell the player about a game that does not answer.
-TEST_F(OneGamePerFolderTest, AStartWaitingForAStoppedGameEndsAtCtrlC) {
-    GameElsewhere stopped(runtime, dir);
-    stopped.process.signal(SIGSTOP);
-    GameProcess waiting(dir.path(), ZAREDUZ_PROGRAM, {}, GameProcess::Errors::Kept);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!waiting.catches(SIGINT) && waiting.running() &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+namespace {
+
+// Knocks on every socket of the stopped game until it queues no more, as earlier starts that
+// it never took would have; the connections stay open while the result lives.
+std::vector<int> fillQueues(const std::filesystem::path& sockets) {
+    std::vector<int> knocks;
+    for (const auto& entry : std::filesystem::directory_iterator(sockets)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = entry.path().string();
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        for (int tries = 0; tries < 1000; ++tries) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            const bool queued =
+                ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            knocks.push_back(fd);
+            if (!queued) {
+                break;
+            }
+        }
     }
-    ASSERT_TRUE(waiting.catches(SIGINT)) << "the second start to take the signals";
-    waiting.signal(SIGINT);
-    ASSERT_TRUE(waiting.waitForEnd());
-    EXPECT_EQ(waiting.status(), 128 + SIGINT);
-    // Had it waited for its deadline, it would have said that the game does not answer.
-    EXPECT_EQ(waiting.errors().find("does not answer"), std::string::npos);
-    stopped.process.signal(SIGCONT);
+    return knocks;
+}
+
+} // namespace
+
+// Ctrl+C to a start that waits for a stopped game ends it at once, not at its deadline, where
+// it would tell the player about a game that does not answer; also when earlier starts have
+// filled the game's queue, where connecting would wait for ever.
+TEST_F(OneGamePerFolderTest, AStartWaitingForAStoppedGameEndsAtCtrlC) {
+    for (const bool queueFull : {false, true}) {
+        SCOPED_TRACE(queueFull ? "the game's queue full" : "the game's queue empty");
+        GameElsewhere stopped(runtime, dir);
+        stopped.process.signal(SIGSTOP);
+        std::vector<int> knocks;
+        if (queueFull) {
+            knocks = fillQueues(runtime.path() / "zareduz");
+        }
+        GameProcess waiting(dir.path(), ZAREDUZ_PROGRAM, {}, GameProcess::Errors::Kept);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!waiting.catches(SIGINT) && waiting.running() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(waiting.catches(SIGINT)) << "the second start to take the signals";
+        // Past the time a game has to start listening, so that the start is in its wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        waiting.signal(SIGINT);
+        EXPECT_TRUE(waiting.waitForEnd(2000)) << "Ctrl+C to end the wait at once";
+        EXPECT_EQ(waiting.status(), 128 + SIGINT);
+        // Had it waited for its deadline, it would have said that the game does not answer.
+        EXPECT_EQ(waiting.errors().find("does not answer"), std::string::npos);
+        for (const int fd : knocks) {
+            ::close(fd);
+        }
+        stopped.process.signal(SIGCONT);
+        stopped.process.signal(SIGTERM);
+        EXPECT_TRUE(stopped.process.waitForEnd());
+    }
 }
 
 namespace {
