@@ -55,7 +55,7 @@ constexpr auto makeControls() {
                         ControlKind::Static,
                         "Anonymous",
                         {at.x + 28, at.y, 55, 8},
-                        Style::AlignLeft};
+                        Style::AlignLeft | Style::NoPrefix};
     }
     c.back() = {BestScoresId::ResetScores,
                 ControlKind::PushButton,

@@ -1,4 +1,5 @@
 #include "ui/MenuDialogs.h"
+#include "platform/dialog/controls/StaticText.h"
 #include "tests/ui/GameFixture.h"
 
 #include <QWindow>
@@ -177,6 +178,30 @@ TEST_F(MenuDialogsTest, BestScoresReadAChangedFileWithoutReadingPastIt) {
         t.ui.keyToFocus(Qt::Key_Escape);
         co_await t.backToMain();
         EXPECT_EQ(record(0), anonymous);
+    });
+}
+
+// A name is shown as it is stored: an ampersand in it is a character, not the mark of a key.
+TEST_F(MenuDialogsTest, BestScoresShowANamesAmpersandAsItIs) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<MenuDialogsTest&>(g);
+        const std::vector<std::string> names = {"R&D", "Tom & Jerry", "&&", "Ann&"};
+        std::vector<unsigned char> file;
+        for (int k = 0; k < 21; ++k) {
+            const std::vector<unsigned char> record =
+                GameFixture::recordOf(50, names[static_cast<std::size_t>(k) % names.size()]);
+            file.insert(file.end(), record.begin(), record.end());
+        }
+        TempDir::write("hiscr.dat", file);
+        co_await t.openBestScores();
+        for (int k = 0; k < 4; ++k) {
+            const auto* shown = dynamic_cast<const StaticText*>(
+                UiDriver::control(UiDriver::activeDialog(), bestScoresDialog::nameCell(k)));
+            EXPECT_EQ(shown != nullptr ? shown->shownText().toStdString() : "no label",
+                      names[static_cast<std::size_t>(k)]);
+        }
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
     });
 }
 
