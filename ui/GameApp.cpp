@@ -70,6 +70,8 @@ void GameApp::InitInstance() {
     }
     GameTally tally(StatisticsFile::folderFor(program));
     MainDialog dialog(scores_, playerName_, tally, clock_);
+    // A reset deletes the file and the window makes it anew: the new one is held as the old was.
+    dialog.whenScoresReread([&instance] { instance.holdAgain(); });
     dialog.doModal();
     // Exit, the close box, Escape's Quit or a quit request: a game still in progress is
     // abandoned.

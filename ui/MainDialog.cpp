@@ -310,6 +310,9 @@ void MainDialog::onBestAttempts() {
     bestScores.doModal();
     updateData(false);
     resetToIdle();
+    if (scoresReread_) {
+        scoresReread_();
+    }
     // The digit count the next game will have, not the one chosen before.
     updateData(false);
 }

@@ -9,7 +9,9 @@
 #include "ui/GuessLogView.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 
 class ScoreTable;
 
@@ -24,6 +26,9 @@ public:
                Clock clock = &currentTime);
 
     const GameState& game() const { return game_; }
+    // Runs then whenever the score file has been read again after Best Attempts, which makes it
+    // anew after a reset.
+    void whenScoresReread(std::function<void()> then) { scoresReread_ = std::move(then); }
 
     bool onSessionEnd() override;
 
@@ -71,6 +76,7 @@ private:
     GameTally& tally_;
     std::string& playerName_;
     Clock clock_;
+    std::function<void()> scoresReread_;
     // Started and neither won, given up nor ended by a re-initialization.
     bool playing_ = false;
     // A game in which the coach gave a hint does not enter the Hall of Fame.

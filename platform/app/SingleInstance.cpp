@@ -156,12 +156,14 @@ SingleInstance::Claim SingleInstance::claim(const std::function<bool()>& stop) {
 std::filesystem::path SingleInstance::lockAll() {
     locks_.clear();
     held_.clear();
+    heldAs_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         auto lock = std::make_unique<ProcessLock>();
         try {
             if (!lock->tryLock(objects_[i])) {
                 locks_.clear();
                 held_.clear();
+                heldAs_.clear();
                 return objects_[i];
             }
         } catch (const FileError&) {
@@ -172,8 +174,34 @@ std::filesystem::path SingleInstance::lockAll() {
         }
         locks_.push_back(std::move(lock));
         held_.push_back(objects_[i]);
+        heldAs_.push_back(ProcessLock::identity(objects_[i]));
     }
     return {};
+}
+
+void SingleInstance::holdAgain() {
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        const std::string now = ProcessLock::identity(held_[i]);
+        if (now.empty() || now == heldAs_[i]) {
+            continue;
+        }
+        auto lock = std::make_unique<ProcessLock>();
+        try {
+            if (!lock->tryLock(held_[i])) {
+                continue; // another game took the new one first; this one keeps the folder
+            }
+        } catch (const FileError&) {
+            continue;
+        }
+        locks_[i] = std::move(lock);
+        // The old name goes with the old object, whose inode another file may now take.
+        if (folder_) {
+            const std::string gone = folder_->shortPath(heldAs_[i] + ".socket");
+            std::erase_if(listeners_, [&gone](const auto& l) { return l->path == gone; });
+            listenAs(now + ".socket");
+        }
+        heldAs_[i] = now;
+    }
 }
 
 void SingleInstance::listen() {

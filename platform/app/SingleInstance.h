@@ -43,6 +43,10 @@ public:
     // stop is asked while a later start waits, and ends the wait when true. Throws FileError
     // when the first object cannot be opened or locked.
     Claim claim(const std::function<bool()>& stop);
+    // For the first start: an object made anew since the claim (a file deleted and made again)
+    // is held again and listened for under its new name, so that a link made to the new one
+    // meets the lock too.
+    void holdAgain();
     // For the first start: why a later one cannot reach it, or empty when it can.
     const std::string& notListening() const { return notListening_; }
 
@@ -61,6 +65,7 @@ private:
     std::function<void()> toFront_;
     std::vector<std::unique_ptr<ProcessLock>> locks_;
     std::vector<std::filesystem::path> held_; // the objects of locks_
+    std::vector<std::string> heldAs_;         // their identities when locked
     // Before the listeners, which remove their socket files through it as they go.
     std::unique_ptr<PrivateFolder> folder_;
     std::vector<std::unique_ptr<Listener>> listeners_;

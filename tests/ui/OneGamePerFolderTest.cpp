@@ -2,6 +2,7 @@
 // front and ends; games in other folders run side by side. The second starts are the real
 // program in processes of their own; the first game is driven here, so its windows can be seen.
 #include "platform/file/ProcessLock.h"
+#include "res/BestScoresTemplate.h"
 #include "tests/support/Variable.h"
 #include "tests/ui/GameFixture.h"
 #include "tests/ui/GameProcess.h"
@@ -301,6 +302,30 @@ TEST_F(OneGamePerFolderTest, EveryPathToTheScoresLeadsToTheRunningGame) {
             EXPECT_EQ(std::system(("umount " + other.path().string()).c_str()), 0);
         }
     }
+}
+
+// Reset Scores deletes the score file and the window makes it anew as Best Attempts closes: a
+// hard link made to the new file leads to the running game as one to the old file did.
+TEST_F(OneGamePerFolderTest, AScoreFileMadeAnewAfterAResetLeadsToTheRunningGameToo) {
+    OtherFolder other;
+    play([&other](GameFixture& g) -> Script {
+        auto& t = static_cast<OneGamePerFolderTest&>(g);
+        const std::string before = ProcessLock::identity(t.dir.path() / "hiscr.dat");
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
+        t.ui.click(UiDriver::control(UiDriver::activeDialog(), BestScoresId::ResetScores));
+        co_await t.ui.message("Reset the best scores of every digit count? This cannot be undone.");
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_R, Qt::AltModifier);
+        co_await t.ui.dialog("Zareduz Best Scores");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+        EXPECT_NE(ProcessLock::identity(t.dir.path() / "hiscr.dat"), before) << "not made anew";
+        std::filesystem::create_hard_link(t.dir.path() / "hiscr.dat", other.path() / "hiscr.dat");
+        GameProcess second(other.path());
+        co_await t.ui.until([&second] { return !second.running(); }, "the second start to end");
+        EXPECT_EQ(second.status(), 0);
+        EXPECT_TRUE(t.window->isActiveWindow());
+        EXPECT_EQ(t.runtime.sockets(), 2) << "the folder's and the new file's";
+    });
 }
 
 TEST_F(OneGamePerFolderTest, ARuntimeFolderLongerThanASocketsAddressStillLeadsToTheGame) {
