@@ -93,8 +93,8 @@ add_library(zareduz_ui STATIC
     ui/StatisticsDialog.cpp
     ui/StatisticsText.cpp)
 target_compile_definitions(zareduz_ui PRIVATE ZAREDUZ_APP_ID="${ZAREDUZ_APP_ID}")
-target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_scores zareduz_stats zareduz_app
-    zareduz_dialog_side zareduz_res PRIVATE zareduz_compact)
+target_link_libraries(zareduz_ui PUBLIC zareduz_engine zareduz_count zareduz_scores zareduz_stats
+    zareduz_app zareduz_dialog_side zareduz_res PRIVATE zareduz_compact)
 
 add_executable(zareduz ui/main.cpp)
 target_compile_definitions(zareduz PRIVATE ZAREDUZ_VERSION="${PROJECT_VERSION}")

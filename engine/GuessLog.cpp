@@ -1,10 +1,6 @@
 #include "engine/GuessLog.h"
 
-#include "engine/count/SecretCounter.h"
-
 #include <algorithm>
-
-static_assert(GameState::maxDigits <= SecretCounter::maxDigits, "every game can be counted");
 
 void GuessLog::observe(GameEvent event, const GameState& game) {
     switch (event) {
@@ -143,15 +139,6 @@ bool GuessLog::settle(std::uint64_t version, std::size_t row, std::uint64_t poss
     uncounted_.erase(waiting);
     left_[row] = possible;
     return true;
-}
-
-bool GuessLog::settleCount() {
-    if (!countPending()) {
-        return false;
-    }
-    const auto request = countRequest();
-    return settle(request->version, request->row,
-                  SecretCounter::count(request->digitCount, request->record));
 }
 
 bool GuessLog::fitsEarlier(std::string_view guess, std::uint32_t digitCount,

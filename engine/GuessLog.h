@@ -45,9 +45,6 @@ public:
     // The answer to a request, taken as that row's count unless the rows have been cleared or a
     // new game started since. Returns whether it was taken.
     bool settle(std::uint64_t version, std::size_t row, std::uint64_t possible);
-    // Counts the latest row here and now, when its count is still to come; returns whether it
-    // counted.
-    bool settleCount();
     // Whether the count of the latest row is still to come.
     bool countPending() const;
     // Whether the count means anything: not after a change of the digit count in mid-game.

@@ -1,4 +1,5 @@
 #include "engine/GuessLog.h"
+#include "engine/count/SecretCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,12 @@ GuessLog played(const std::vector<Step>& steps) {
             game.scoreGuess();
         }
         log.observe(step.event, game);
-        log.settleCount();
+        // The latest row's count, as the worker would give it, before the next step.
+        if (log.countPending()) {
+            const auto request = log.countRequest();
+            log.settle(request->version, request->row,
+                       SecretCounter::count(request->digitCount, request->record));
+        }
     }
     return log;
 }

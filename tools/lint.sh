@@ -20,6 +20,14 @@ if [ -n "$inside" ]; then
     echo "engine/count/: only SecretCounter.h and Coach.h may be included from outside"
     exit 1
 fi
+# The rules know nothing of the count, which reads their ScoredGuess record: the arrow runs one
+# way.
+counted=$(git grep -n '#include "engine/count/' -- 'engine/*' ':!engine/count/' || true)
+if [ -n "$counted" ]; then
+    echo "$counted"
+    echo "engine/: the rules include nothing from engine/count/"
+    exit 1
+fi
 # The side windows build on the dialog framework's core, which opens them only as BesideWindow.
 above=$(git grep -n '#include "platform/dialog/side/' -- 'platform/dialog/*' ':!platform/dialog/side/' ||
     true)

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+static_assert(GameState::maxDigits <= SecretCounter::maxDigits, "every game can be counted");
+
 namespace {
 
 // "Attempt 2: 3581, 3 bulls, 0 cows, could not be the secret, 13010 still possible": the count
@@ -232,7 +234,12 @@ void GuessLogView::showCount(std::size_t row) {
 }
 
 void GuessLogView::countNow() {
-    if (log_.settleCount()) {
+    if (!log_.countPending()) {
+        return;
+    }
+    const auto request = log_.countRequest();
+    if (log_.settle(request->version, request->row,
+                    SecretCounter::count(request->digitCount, request->record))) {
         worker_.cancel();
         asked_.reset();
         countingShown_ = false;
