@@ -60,7 +60,8 @@ inline constexpr SideText::Look look = {
 // text.
 inline constexpr const char* otherKeys =
     "Tab moves between the button and the Number field; Escape in the main window during a game "
-    "asks before it quits, and closes this window here. In Game Settings the keys 4 to 9, and 0 "
-    "for 10, choose the digit count.";
+    "asks before it quits, and closes this window here. Digits typed here or in the log go on "
+    "with the guess in the Number field, and the menu's keys work here as in the main window. "
+    "In Game Settings the keys 4 to 9, and 0 for 10, choose the digit count.";
 
 } // namespace howToPlay
