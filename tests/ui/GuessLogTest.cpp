@@ -1023,10 +1023,14 @@ TEST_F(GuessLogTest, AHintAskedBeforeGuessesAreScoredFitsThem) {
         }
         co_await t.ui.textIs(t.window, MainId::Attempts, "2");
         delete held;
+        // The status keeps the hint, where a count said after it may already have taken the
+        // sentence a screen reader heard.
+        const std::string marker = "Hint: try ";
         co_await t.ui.until(
-            [guess] { return guess->accessibleDescription().startsWith("Hint: try "); },
-            "the hint heard");
-        const std::string hinted = guess->accessibleDescription().toStdString().substr(10, 5);
+            [&marker] { return logShown().status.find(marker) != std::string::npos; },
+            "the hint shown");
+        const std::string status = logShown().status;
+        const std::string hinted = status.substr(status.find(marker) + marker.size(), 5);
         for (const std::string& typed : guesses) {
             EXPECT_EQ(GameState::score(hinted, typed, 5), GameState::score("35802", typed, 5))
                 << hinted << " against " << typed;
