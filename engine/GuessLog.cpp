@@ -29,6 +29,9 @@ void GuessLog::observe(GameEvent event, const GameState& game) {
         if (playing_ && game.digitCount != digitCount_) {
             digitsChanged_ = true;
         }
+        if (playing_) {
+            playedDigits_ = game.digitCount;
+        }
         break;
     }
 }
@@ -42,6 +45,7 @@ void GuessLog::start(const GameState& game) {
     playing_ = true;
     secret_ = game.secretText;
     digitCount_ = game.digitCount;
+    playedDigits_ = game.digitCount;
     digitsChanged_ = false;
     if (status_ != Status::Unsolved) {
         clearRows();
@@ -54,7 +58,7 @@ void GuessLog::abandon() {
         return;
     }
     status_ = Status::Unsolved;
-    unsolvedSecret_ = GameState::secretAsRead(secret_, digitCount_);
+    unsolvedSecret_ = GameState::secretAsRead(secret_, playedDigits_);
 }
 
 // A game given up shows its secret even before its first guess; rows still on show from an
@@ -67,7 +71,7 @@ void GuessLog::giveUp() {
         clearRows();
     }
     status_ = Status::Unsolved;
-    unsolvedSecret_ = GameState::secretAsRead(secret_, digitCount_);
+    unsolvedSecret_ = GameState::secretAsRead(secret_, playedDigits_);
     playing_ = false;
 }
 

@@ -84,6 +84,9 @@ private:
     bool playing_ = false;
     std::string secret_;
     std::uint32_t digitCount_ = GameState::minDigits;
+    // The digit count the game is played with now: a change in mid-game moves it from
+    // digitCount_, and its end reads the secret with it, as the game's own message does.
+    std::uint32_t playedDigits_ = GameState::minDigits;
     bool digitsChanged_ = false;
     // Per row, the count after it, and how many of the distinct guesses it had seen.
     std::vector<std::optional<std::uint64_t>> left_;
