@@ -125,7 +125,10 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
     if (event == GameEvent::GuessScored && hintAsked_) {
         askHint();
     }
-    if (event == GameEvent::Started) {
+    // A new game, or an end that takes the rows away (Best Attempts after a win), leaves no
+    // game for the lines to tell of.
+    if (event == GameEvent::Started ||
+        (event == GameEvent::Ended && log_.status() == GuessLog::Status::NoGame)) {
         coach_.cancel();
         hintAsked_.reset();
         hinted_ = false;

@@ -968,6 +968,11 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
                   withCoach("Won in 3 attempts. Secrets still possible:\u00A01" + legend + "\n" +
                                 hint + "\nA game with a hint does not enter the Hall of Fame.",
                             "3580"));
+        // Best Attempts ends the game on show: its rows go, and the lines that told of it.
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+        EXPECT_EQ(t.logShown().status, "No game in progress");
     });
 }
 
