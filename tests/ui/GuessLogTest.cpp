@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
@@ -1166,6 +1167,32 @@ TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
             // A digit lost leaves the guess short of four, and no attempt is scored.
             co_await t.ui.textIs(t.window, MainId::Attempts, "1");
             t.ui.keyToFocus(Qt::Key_Q, Qt::ControlModifier);
+        });
+    }
+}
+
+// The menus open from the windows beside the game with their Alt keys, as from the game: the
+// letter after Alt+G chooses Statistics, and none goes on with the guess.
+TEST_F(GuessLogTest, TheMenusOpenFromTheWindowsBesideTheGame) {
+    for (const bool inLog : {true, false}) {
+        SCOPED_TRACE(inLog ? "the log" : "How to Play");
+        play([inLog](GameFixture& g) -> Script {
+            auto& t = static_cast<GuessLogTest&>(g);
+            co_await t.startKnownGame();
+            if (inLog) {
+                t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+                co_await t.logOpen();
+            } else {
+                t.ui.chooseMenu(t.window, "&Help", "How to &Play");
+                co_await t.ui.window("Zareduz How to Play");
+            }
+            t.ui.keyToFocus(Qt::Key_G, Qt::AltModifier);
+            co_await t.ui.menuOpen();
+            t.ui.post([] { QTest::keyClick(UiDriver::openPopup(), Qt::Key_T); });
+            co_await t.ui.dialog("Zareduz Statistics");
+            t.ui.keyToFocus(Qt::Key_Escape);
+            co_await t.backToMain();
+            EXPECT_EQ(UiDriver::edit(t.window, MainId::Guess)->text(), "");
         });
     }
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 
@@ -41,9 +42,29 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     if (keys != nullptr && !ownersKey) {
         connect(new QShortcut(closing, this), &QShortcut::activated, this, &QWidget::close);
     }
+    openOwnersMenus(owner);
     settle_.setSingleShot(true);
     settle_.setInterval(settleTime);
     connect(&settle_, &QTimer::timeout, this, &SideWindow::runWaiting);
+}
+
+// The owner's menus open from here with their Alt keys, in the owner's window: the letter that
+// follows then chooses an item rather than going on with a guess.
+void SideWindow::openOwnersMenus(QWidget& owner) {
+    QMenuBar* bar = owner.window()->findChild<QMenuBar*>();
+    if (bar == nullptr) {
+        return;
+    }
+    for (QAction* menu : bar->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        if (key.isEmpty()) {
+            continue;
+        }
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [bar, menu] {
+            bar->window()->activateWindow();
+            bar->setActiveAction(menu);
+        });
+    }
 }
 
 bool SideWindow::isTyped(const QKeyEvent& event) {

@@ -53,6 +53,7 @@ private:
     static constexpr std::chrono::milliseconds settleTime{1000};
 
     static QPalette readableSelection(QPalette palette);
+    void openOwnersMenus(QWidget& owner);
     void place(const QRect& keepClear);
     std::vector<SideWindow*> openSiblings() const;
     // Where it goes beside its owner, clear of keepClear_ and of its open siblings.
