@@ -20,8 +20,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -351,6 +351,62 @@ TEST_F(GuessLogTest, StaysAboveAMaximisedMainWindowAndComesForwardByItsKey) {
         EXPECT_EQ(QApplication::focusWidget(), t.table());
         t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
         co_await t.ui.until([log] { return !log->isVisible(); }, "the log to close");
+    });
+}
+
+// The windows beside the game go with it: when it moves or is maximised they stand where they
+// would open now, clear of its controls and of each other. One the player has moved stays put.
+TEST_F(GuessLogTest, TheSideWindowsFollowTheMainWindowUnlessThePlayerMovedThem) {
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.ui.settled();
+        const std::function<void()> changes[] = {
+            [&t] { t.window->move(t.window->pos() + QPoint(-40, 30)); },
+            [&t] { t.window->showMaximized(); },
+        };
+        std::vector<QRect> opened;
+        for (const std::function<void()>& change : changes) {
+            for (const bool again : {false, true}) {
+                t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+                co_await t.logOpen();
+                co_await t.backToTheGame();
+                t.ui.chooseMenu(t.window, "&Help", "How to &Play");
+                co_await t.ui.window("Zareduz How to Play");
+                co_await t.ui.settled();
+                if (again) {
+                    EXPECT_EQ(t.logWindow()->geometry(), opened[0]) << "the log";
+                    EXPECT_EQ(UiDriver::windowTitled("Zareduz How to Play")->geometry(), opened[1])
+                        << "How to Play";
+                } else {
+                    const QRect before = t.logWindow()->geometry();
+                    t.ui.post(change);
+                    co_await t.ui.until(
+                        [&t, before] { return t.logWindow()->geometry() != before; },
+                        "the log to go along");
+                    co_await t.ui.settled();
+                    opened = {t.logWindow()->geometry(),
+                              UiDriver::windowTitled("Zareduz How to Play")->geometry()};
+                }
+                t.ui.post([&t] {
+                    t.logWindow()->close();
+                    UiDriver::windowTitled("Zareduz How to Play")->close();
+                });
+                co_await t.backToMain();
+            }
+        }
+        t.ui.post([&t] { t.window->showNormal(); });
+        co_await t.ui.until([&t] { return !t.window->isMaximized(); }, "the window restored");
+        t.ui.keyToFocus(Qt::Key_L, Qt::ControlModifier);
+        co_await t.logOpen();
+        QWidget* log = t.logWindow();
+        t.ui.post([log] { log->move(log->pos() + QPoint(5, 5)); });
+        co_await t.ui.settled();
+        const QPoint movedTo = log->pos();
+        t.ui.post(changes[0]);
+        co_await t.ui.settled();
+        EXPECT_EQ(log->pos(), movedTo) << "where the player put it";
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
     });
 }
 

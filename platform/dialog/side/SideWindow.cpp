@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,8 +18,15 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// Numbers the windows in the order they are made, which is the order they are placed in.
+std::uint64_t windowsMade = 0;
+
+} // namespace
+
 SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
-    : QDialog(owner.window()), owner_(&owner) {
+    : QDialog(owner.window()), owner_(&owner), made_(++windowsMade) {
     setWindowTitle(QtText::fromBytes(caption));
     // The family of the owner's font, whatever the desktop's is, so that the window has one size
     // everywhere; at the size of a plain desktop's text, smaller than the dialogs' template
@@ -27,9 +35,21 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     font.setPointSize(textPoints);
     setFont(font);
     setPalette(readableSelection(palette()));
-    // The owner's keys work here as they do in the owner, so that a key that starts a game or
-    // opens a window is not lost while this window has the keyboard. Where the owner has a key
-    // of this window's own, the owner's command decides what it does here too.
+    takeOwnersKeys(owner, keys);
+    openOwnersMenus(owner);
+    settle_.setSingleShot(true);
+    settle_.setInterval(settleTime);
+    connect(&settle_, &QTimer::timeout, this, &SideWindow::runWaiting);
+    // Coalesced: a window manager moves a window in many steps.
+    follow_.setSingleShot(true);
+    connect(&follow_, &QTimer::timeout, this, &SideWindow::followOwner);
+    owner.window()->installEventFilter(this);
+}
+
+// The owner's keys work here as they do in the owner, so that a key that starts a game or opens
+// a window is not lost while this window has the keyboard. Where the owner has a key of this
+// window's own, the owner's command decides what it does here too.
+void SideWindow::takeOwnersKeys(QWidget& owner, const char* keys) {
     const QKeySequence closing =
         keys != nullptr ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence();
     bool ownersKey = false;
@@ -42,10 +62,6 @@ SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
     if (keys != nullptr && !ownersKey) {
         connect(new QShortcut(closing, this), &QShortcut::activated, this, &QWidget::close);
     }
-    openOwnersMenus(owner);
-    settle_.setSingleShot(true);
-    settle_.setInterval(settleTime);
-    connect(&settle_, &QTimer::timeout, this, &SideWindow::runWaiting);
 }
 
 // The owner's menus open from here with their Alt keys, in the owner's window: the letter that
@@ -100,7 +116,7 @@ QPalette SideWindow::readableSelection(QPalette palette) {
 
 void SideWindow::openBeside(const QRect& keepClear) {
     if (!isVisible()) {
-        place(keepClear);
+        place(keepClear, openSiblings());
         show();
     }
     toFront();
@@ -152,10 +168,11 @@ std::vector<SideWindow*> SideWindow::openSiblings() const {
     return open;
 }
 
-QRect SideWindow::placement(Placement::EdgeHeight edgeHeight) const {
+QRect SideWindow::placement(const std::vector<SideWindow*>& others,
+                            Placement::EdgeHeight edgeHeight) const {
     const QWidget& main = *owner_->window();
     std::vector<QRect> taken;
-    for (const SideWindow* other : openSiblings()) {
+    for (const SideWindow* other : others) {
         taken.push_back(other->frameGeometry());
     }
     const QScreen* screen = main.screen();
@@ -172,11 +189,11 @@ QRect SideWindow::placement(Placement::EdgeHeight edgeHeight) const {
 
 // Alone at the screen's edge a window takes its whole height; a second one that finds no room
 // elsewhere has the first give up the lower half to it.
-void SideWindow::place(const QRect& keepClear) {
+void SideWindow::place(const QRect& keepClear, const std::vector<SideWindow*>& others) {
     keepClear_ = keepClear;
-    const std::vector<SideWindow*> others = openSiblings();
-    QRect placed = placement(others.empty() ? Placement::EdgeHeight::Whole
-                                            : Placement::EdgeHeight::LeaveRoomBelow);
+    keepClearInOwner_ = keepClear.translated(-owner_->window()->geometry().topLeft());
+    QRect placed = placement(others, others.empty() ? Placement::EdgeHeight::Whole
+                                                    : Placement::EdgeHeight::LeaveRoomBelow);
     const auto overlaps = [&placed, &others] {
         return std::any_of(others.begin(), others.end(), [&placed](const SideWindow* other) {
             return other->geometry().intersects(placed);
@@ -184,11 +201,52 @@ void SideWindow::place(const QRect& keepClear) {
     };
     if (overlaps()) {
         for (SideWindow* other : others) {
-            other->setGeometry(other->placement(Placement::EdgeHeight::LeaveRoomBelow));
+            std::vector<SideWindow*> rest = others;
+            std::erase(rest, other);
+            other->setPlaced(other->placement(rest, Placement::EdgeHeight::LeaveRoomBelow));
         }
-        placed = placement(Placement::EdgeHeight::LeaveRoomBelow);
+        placed = placement(others, Placement::EdgeHeight::LeaveRoomBelow);
     }
+    setPlaced(placed);
+}
+
+void SideWindow::setPlaced(const QRect& placed) {
     setGeometry(placed);
+    placedAt_ = geometry();
+}
+
+bool SideWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owner_->window() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        follow_.start();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// When the owner moves or changes its size (maximised, say), the windows beside it that stand
+// where they were placed are placed again, in the order they were made, clear of the owner's
+// controls where these are now. One the player has moved stays where the player put it. On
+// Wayland the compositor places the windows, and their places are not known.
+void SideWindow::followOwner() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    std::vector<SideWindow*> open = openSiblings();
+    open.push_back(this);
+    std::sort(open.begin(), open.end(),
+              [](const SideWindow* a, const SideWindow* b) { return a->made_ < b->made_; });
+    if (open.front() != this) {
+        return; // the first made places them all
+    }
+    std::vector<SideWindow*> placed;
+    for (SideWindow* window : open) {
+        if (window->geometry() == window->placedAt_) {
+            window->place(
+                window->keepClearInOwner_.translated(owner_->window()->geometry().topLeft()),
+                placed);
+        }
+        placed.push_back(window);
+    }
 }
 
 void SideWindow::done(int result) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,7 @@ protected:
     // Escape, the close box and the keys all end here. The keyboard goes back to the owner.
     void done(int result) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Text typed here and left by the control that has the keyboard was meant for the owner's
     // field: it goes there, and the keyboard with it.
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,16 +55,25 @@ private:
     static constexpr std::chrono::milliseconds settleTime{1000};
 
     static QPalette readableSelection(QPalette palette);
+    void takeOwnersKeys(QWidget& owner, const char* keys);
     void openOwnersMenus(QWidget& owner);
-    void place(const QRect& keepClear);
+    // Places it clear of keepClear and of the others, which give up their lower half to it
+    // where it finds no other room.
+    void place(const QRect& keepClear, const std::vector<SideWindow*>& others);
+    void setPlaced(const QRect& placed);
+    void followOwner();
     std::vector<SideWindow*> openSiblings() const;
-    // Where it goes beside its owner, clear of keepClear_ and of its open siblings.
-    QRect placement(Placement::EdgeHeight edgeHeight) const;
+    // Where it goes beside its owner, clear of keepClear_ and of the others.
+    QRect placement(const std::vector<SideWindow*>& others, Placement::EdgeHeight edgeHeight) const;
     void toFront();
     void runWaiting();
 
     QPointer<QWidget> owner_;
     QRect keepClear_;
+    QRect keepClearInOwner_; // keepClear_ from the owner window's top left corner
+    QRect placedAt_;         // where it was placed; elsewhere, the player has moved it
+    std::uint64_t made_;
+    QTimer follow_;
     int wantedWidth_ = 0;
     bool comingForward_ = false;                 // asked for the keyboard, which has not come yet
     std::vector<std::function<void()>> waiting_; // in the order asked
