@@ -9,8 +9,9 @@ namespace {
 constexpr const char* usage =
     "Usage: zareduz [--help | --version]\n"
     "Guess the secret digits, scored in bulls and cows.\n"
-    "The best scores are kept in $XDG_DATA_HOME/zareduz/hiscr.dat (by default\n"
-    "~/.local/share/zareduz/hiscr.dat). See man 6 zareduz.\n";
+    "The best scores are kept in hiscr.dat in the folder the game runs in; the\n"
+    "installed zareduz runs it in $XDG_DATA_HOME/zareduz (by default\n"
+    "~/.local/share/zareduz). See man 6 zareduz.\n";
 
 } // namespace
 
