@@ -1034,70 +1034,59 @@ TEST_F(GuessLogTest, AHintShowsTheBestGuessAndTheHintedWinSkipsTheHallOfFame) {
 }
 
 // From five digits on the hint is a secret drawn among those still possible: it scores every
-// guess as the secret did.
-TEST_F(GuessLogTest, AHintAtFiveDigitsIsASecretThatStillFits) {
-    play([](GameFixture& g) -> Script {
-        auto& t = static_cast<GuessLogTest&>(g);
-        co_await t.chooseDigits(5);
-        co_await t.startKnownGame(); // secret 35802
-        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
-        const std::vector<std::string> guesses = {"12345", "80235"};
-        for (const std::string& typed : guesses) {
-            t.ui.type(guess, QString::fromStdString(typed));
-        }
-        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
-        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
-        co_await t.logOpen();
-        co_await t.ui.until(
-            [guess] { return guess->accessibleDescription().startsWith("Hint: try "); },
-            "the hint heard");
-        const std::string heard = guess->accessibleDescription().toStdString();
-        if (heard.size() != std::string("Hint: try 12345 (it could be the secret)").size() ||
-            !heard.ends_with(" (it could be the secret)")) {
-            ADD_FAILURE() << "heard: " << heard;
-            co_return;
-        }
-        const std::string hinted = heard.substr(10, 5);
-        for (const std::string& typed : guesses) {
-            EXPECT_EQ(GameState::score(hinted, typed, 5), GameState::score("35802", typed, 5))
-                << hinted << " against " << typed;
-        }
-        EXPECT_NE(t.logShown().status.find("\n" + heard + "\n"), std::string::npos);
-        EXPECT_EQ(t.shown(MainId::Attempts), "2") << "no attempt used";
-    });
-}
-
-// A hint still being worked out when guesses are scored is worked out again with them: the secret
-// it names at five digits fits every row, the newest too.
-TEST_F(GuessLogTest, AHintAskedBeforeGuessesAreScoredFitsThem) {
-    play([](GameFixture& g) -> Script {
-        auto& t = static_cast<GuessLogTest&>(g);
-        co_await t.chooseDigits(5);
-        co_await t.startKnownGame(); // secret 35802
-        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
-        auto* held = new Worker::Hold;
-        t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
-        co_await t.logOpen();
-        co_await t.backToTheGame();
-        const std::vector<std::string> guesses = {"12345", "80235"};
-        for (const std::string& typed : guesses) {
-            t.ui.type(guess, QString::fromStdString(typed));
-        }
-        co_await t.ui.textIs(t.window, MainId::Attempts, "2");
-        delete held;
-        // The status keeps the hint, where a count said after it may already have taken the
-        // sentence a screen reader heard.
-        const std::string marker = "Hint: try ";
-        co_await t.ui.until(
-            [&marker] { return logShown().status.find(marker) != std::string::npos; },
-            "the hint shown");
-        const std::string status = logShown().status;
-        const std::string hinted = status.substr(status.find(marker) + marker.size(), 5);
-        for (const std::string& typed : guesses) {
-            EXPECT_EQ(GameState::score(hinted, typed, 5), GameState::score("35802", typed, 5))
-                << hinted << " against " << typed;
-        }
-    });
+// guess as the secret did, also the guesses scored while it was still being worked out, which
+// have it worked out again.
+TEST_F(GuessLogTest, AHintAtFiveDigitsIsASecretThatFitsEveryGuess) {
+    for (const bool askedFirst : {false, true}) {
+        SCOPED_TRACE(askedFirst ? "asked before the guesses" : "asked after them");
+        play([askedFirst](GameFixture& g) -> Script {
+            auto& t = static_cast<GuessLogTest&>(g);
+            co_await t.chooseDigits(5);
+            co_await t.startKnownGame(); // secret 35802
+            QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+            Worker::Hold* held = askedFirst ? new Worker::Hold : nullptr;
+            if (askedFirst) {
+                t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+                co_await t.logOpen();
+                co_await t.backToTheGame();
+            }
+            const std::vector<std::string> guesses = {"12345", "80235"};
+            for (const std::string& typed : guesses) {
+                t.ui.type(guess, QString::fromStdString(typed));
+            }
+            co_await t.ui.textIs(t.window, MainId::Attempts, "2");
+            delete held;
+            if (!askedFirst) {
+                // The counts said first, so that the hint is the last thing heard.
+                co_await t.ui.until([] { return Worker::allIdle(); }, "the counts");
+                t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+                co_await t.logOpen();
+            }
+            const std::string marker = "Hint: try ";
+            co_await t.ui.until(
+                [&marker] { return logShown().status.find(marker) != std::string::npos; },
+                "the hint shown");
+            const std::string status = logShown().status;
+            const std::string line = status.substr(status.find(marker), marker.size() + 30);
+            if (!line.starts_with(marker + line.substr(marker.size(), 5) +
+                                  " (it could be the secret)")) {
+                ADD_FAILURE() << "shown: " << status;
+                co_return;
+            }
+            const std::string hinted = line.substr(marker.size(), 5);
+            for (const std::string& typed : guesses) {
+                EXPECT_EQ(GameState::score(hinted, typed, 5), GameState::score("35802", typed, 5))
+                    << hinted << " against " << typed;
+            }
+            if (!askedFirst) {
+                co_await t.ui.until(
+                    [guess] { return guess->accessibleDescription().startsWith("Hint: try "); },
+                    "the hint heard");
+                EXPECT_EQ(guess->accessibleDescription().toStdString(), line);
+            }
+            EXPECT_EQ(t.shown(MainId::Attempts), "2") << "no attempt used";
+        });
+    }
 }
 
 // Only a hint the player has seen costs the Hall of Fame: one still being worked out when the
