@@ -134,24 +134,28 @@ void GuessLogView::followCoach(GameEvent event, const GameState& game) {
         hinted_ = false;
         hintLines_.clear();
         coachLine_.clear();
+        coachSecret_.clear();
         list_.setStatus(foot());
     }
-    // A hint for a game that has ended, or for the digit count it no longer has, helps no one.
+    // A hint for a game that has ended, or for the digit count it no longer has, helps no one;
+    // Settings left with the count as it was change nothing.
     if (event == GameEvent::Won || event == GameEvent::GivenUp || event == GameEvent::Ended ||
-        event == GameEvent::DigitCountChanged) {
+        (event == GameEvent::DigitCountChanged && !log_.counted())) {
         coach_.cancelHint();
         hintAsked_.reset();
     }
     std::string secret;
     if (event == GameEvent::Won || event == GameEvent::GivenUp) {
         secret = GameState::secretAsRead(game.secretText, game.digitCount);
-        coachLine_.clear(); // of a game before, until this one's comes
     } else if ((event == GameEvent::Started || event == GameEvent::Ended) &&
-               log_.status() == GuessLog::Status::Unsolved && coachLine_.empty()) {
+               log_.status() == GuessLog::Status::Unsolved &&
+               coachSecret_ != log_.unsolvedSecret()) {
         secret = log_.unsolvedSecret();
     } else {
         return;
     }
+    coachLine_.clear(); // of a game before, until this one's comes
+    coachSecret_ = secret;
     coach_.replay(secret, [this](const std::string& line) {
         coachLine_ = line;
         list_.setStatus(foot());

@@ -74,6 +74,9 @@ private:
     // attempts the coach needs once the game has ended.
     std::string hintLines_;
     std::string coachLine_;
+    // The secret whose replay coachLine_ tells of or is being worked out for: a line that came in
+    // for an earlier game must not pass for the one left unsolved now.
+    std::string coachSecret_;
     bool hinted_ = false;
     // The hint being worked out: who learns of it and who hears it.
     struct HintAsked {

@@ -1155,6 +1155,62 @@ TEST_F(GuessLogTest, OnlyAHintShownKeepsAWinFromTheHallOfFame) {
     });
 }
 
+// A game left unsolved by Best Attempts has the coach's line of its own secret, not that of an
+// earlier unsolved game whose replay came in while this one was played.
+TEST_F(GuessLogTest, AGameLeftByBestAttemptsHasTheCoachsLineOfItsOwnSecret) {
+    ASSERT_NE(Coach::replay("3580").size(), Coach::replay("1111").size())
+        << "two secrets the coach needs a different number of attempts for";
+    play([](GameFixture& g) -> Script {
+        auto& t = static_cast<GuessLogTest&>(g);
+        co_await t.startWithTheLogOpen(); // secret 3580
+        QLineEdit* guess = UiDriver::edit(t.window, MainId::Guess);
+        t.ui.type(guess, "1234");
+        co_await t.rows(1);
+        t.ui.keyToFocus(Qt::Key_G, Qt::ControlModifier);
+        co_await t.ui.message("The secret was 3580.");
+        t.ui.keyToFocus(Qt::Key_Return);
+        co_await t.backToMain();
+        co_await t.startKnownGame(0); // secret 1111
+        co_await t.coachHasPlayed();  // of 3580, still on show
+        t.ui.type(guess, "1234");
+        co_await t.ui.until([] { return logShown().status.starts_with("Game in progress"); },
+                            "the new game's rows");
+        co_await t.open("&Game", "&Best Attempts", "Zareduz Best Scores");
+        t.ui.keyToFocus(Qt::Key_Escape);
+        co_await t.backToMain();
+        co_await t.ui.until([] { return Worker::allIdle(); }, "the coach to be done");
+        co_await t.ui.settled();
+        EXPECT_EQ(t.logShown().status, withCoach("Not solved: the secret was 1111", "1111"));
+    });
+}
+
+// Settings left with the digit count as it was, by Cancel or by OK, leave the game as it was: a
+// hint on its way still comes.
+TEST_F(GuessLogTest, AHintOnItsWayOutlastsSettingsLeftWithTheSameDigitCount) {
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        play([key](GameFixture& g) -> Script {
+            auto& t = static_cast<GuessLogTest&>(g);
+            co_await t.startKnownGame(); // secret 3580
+            t.ui.type(UiDriver::edit(t.window, MainId::Guess), "1234");
+            co_await t.ui.textIs(t.window, MainId::Attempts, "1");
+            auto* held = new Worker::Hold;
+            t.ui.keyToFocus(Qt::Key_H, Qt::ControlModifier);
+            co_await t.logOpen();
+            co_await t.backToTheGame();
+            co_await t.openSettings();
+            t.ui.keyToFocus(key);
+            co_await t.backToMain();
+            delete held;
+            const std::string hint =
+                bruteForceHint({{"1234", GameState::score("3580", "1234", 4)}});
+            co_await t.ui.until([] { return Worker::allIdle(); }, "the coach to be done");
+            co_await t.ui.settled();
+            EXPECT_NE(t.logShown().status.find("\n" + hint + "\n"), std::string::npos)
+                << t.logShown().status;
+        });
+    }
+}
+
 // Whatever opens the game and the log, and in whatever order, the digits typed next make the
 // guess: none is lost to a window that took the keyboard or to a key that did nothing.
 TEST_F(GuessLogTest, NoTypedDigitIsLostAfterTheKeysThatStartAGameOrOpenTheLog) {
