@@ -1,5 +1,6 @@
 #include "engine/GameState.h"
 #include "engine/GuessLog.h"
+#include "engine/count/SecretCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,12 @@ static void BM_LogOneMoreRepeatedGuess(benchmark::State& state) {
         game.guessText = "1234";
         game.scoreGuess();
         log.observe(GameEvent::GuessScored, game);
-        log.settleCount();
+        // The latest row's count, as the window takes it from its worker.
+        if (log.countPending()) {
+            const auto request = log.countRequest();
+            log.settle(request->version, request->row,
+                       SecretCounter::count(request->digitCount, request->record));
+        }
     };
     for (std::int64_t n = 0; n < state.range(0); ++n) {
         typeGuess();
