@@ -18,15 +18,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Numbers the windows in the order they are made, which is the order they are placed in.
-std::uint64_t windowsMade = 0;
-
-} // namespace
-
 SideWindow::SideWindow(QWidget& owner, const char* caption, const char* keys)
-    : QDialog(owner.window()), owner_(&owner), made_(++windowsMade) {
+    : QDialog(owner.window()), owner_(&owner) {
     setWindowTitle(QtText::fromBytes(caption));
     // The family of the owner's font, whatever the desktop's is, so that the window has one size
     // everywhere; at the size of a plain desktop's text, smaller than the dialogs' template
@@ -157,14 +150,21 @@ void SideWindow::toFront() {
     takeFocus();
 }
 
-std::vector<SideWindow*> SideWindow::openSiblings() const {
+// The owner's children come in the order they were made.
+std::vector<SideWindow*> SideWindow::openWindows() const {
     std::vector<SideWindow*> open;
-    for (SideWindow* other :
+    for (SideWindow* window :
          owner_->window()->findChildren<SideWindow*>(Qt::FindDirectChildrenOnly)) {
-        if (other != this && other->isVisible()) {
-            open.push_back(other);
+        if (window->isVisible()) {
+            open.push_back(window);
         }
     }
+    return open;
+}
+
+std::vector<SideWindow*> SideWindow::openSiblings() const {
+    std::vector<SideWindow*> open = openWindows();
+    std::erase(open, this);
     return open;
 }
 
@@ -231,11 +231,8 @@ void SideWindow::followOwner() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return;
     }
-    std::vector<SideWindow*> open = openSiblings();
-    open.push_back(this);
-    std::sort(open.begin(), open.end(),
-              [](const SideWindow* a, const SideWindow* b) { return a->made_ < b->made_; });
-    if (open.front() != this) {
+    const std::vector<SideWindow*> open = openWindows();
+    if (open.empty() || open.front() != this) {
         return; // the first made places them all
     }
     std::vector<SideWindow*> placed;

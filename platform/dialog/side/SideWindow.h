@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -62,6 +61,8 @@ private:
     void place(const QRect& keepClear, const std::vector<SideWindow*>& others);
     void setPlaced(const QRect& placed);
     void followOwner();
+    // The owner's side windows that are open, in the order they were made.
+    std::vector<SideWindow*> openWindows() const;
     std::vector<SideWindow*> openSiblings() const;
     // Where it goes beside its owner, clear of keepClear_ and of the others.
     QRect placement(const std::vector<SideWindow*>& others, Placement::EdgeHeight edgeHeight) const;
@@ -72,7 +73,6 @@ private:
     QRect keepClear_;
     QRect keepClearInOwner_; // keepClear_ from the owner window's top left corner
     QRect placedAt_;         // where it was placed; elsewhere, the player has moved it
-    std::uint64_t made_;
     QTimer follow_;
     int wantedWidth_ = 0;
     bool comingForward_ = false;                 // asked for the keyboard, which has not come yet
